@@ -1,0 +1,180 @@
+#include "canvasmodel.h"
+
+#include <algorithm>
+
+QRectF CanvasLine::bounds() const
+{
+    // Half the pen width plus a pixel of antialiasing on every side.
+    const qreal margin = width / 2.0 + 2.0;
+    return QRectF(QPointF(std::min(x1, x2), std::min(y1, y2)),
+                  QPointF(std::max(x1, x2), std::max(y1, y2)))
+        .adjusted(-margin, -margin, margin, margin);
+}
+
+LineArray::LineArray(const CanvasLine &design)
+{
+    m_members.emplace_back(design);
+}
+
+bool LineArray::exists(int index) const
+{
+    return index >= 0 && index < size() && m_members[size_t(index)].has_value();
+}
+
+QRectF CanvasMarker::bounds() const
+{
+    const qreal margin = borderWidth / 2.0 + 2.0;
+    return QRectF(left, top, width, height).adjusted(-margin, -margin, margin, margin);
+}
+
+CanvasModel::CanvasModel(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void CanvasModel::reset(const std::array<CanvasLine, lineArrayCount> &design)
+{
+    for (int i = 0; i < lineArrayCount; ++i)
+        m_lines[size_t(i)] = LineArray(design[size_t(i)]);
+    m_markers = {};
+    m_circles.clear();
+    m_background = QPixmap();
+    m_cursor = Cursor::Arrow;
+    touched(QRectF(-1e6, -1e6, 2e6, 2e6));
+    emit cursorChanged();
+}
+
+bool CanvasModel::loadMember(Lines array, int index)
+{
+    LineArray &lines = m_lines[size_t(array)];
+    if (index < 0 || lines.exists(index))
+        return false;
+    if (index >= lines.size())
+        lines.m_members.resize(size_t(index) + 1);
+    CanvasLine copy = lines.at(0);
+    copy.visible = false;
+    lines.m_members[size_t(index)] = copy;
+    return true;
+}
+
+void CanvasModel::unloadMember(Lines array, int index)
+{
+    LineArray &lines = m_lines[size_t(array)];
+    if (index <= 0 || !lines.exists(index))
+        return;
+    if (lines.at(index).visible)
+        touched(lines.at(index).bounds());
+    lines.m_members[size_t(index)].reset();
+    while (lines.m_members.size() > 1 && !lines.m_members.back().has_value())
+        lines.m_members.pop_back();
+}
+
+template<typename Change> void CanvasModel::changeLine(Lines array, int index, Change change)
+{
+    CanvasLine &line = m_lines[size_t(array)].m_members[size_t(index)].value();
+    const CanvasLine before = line;
+    change(line);
+    if (before.visible)
+        touched(before.bounds());
+    if (line.visible)
+        touched(line.bounds());
+}
+
+void CanvasModel::setLineStart(Lines array, int index, float x, float y)
+{
+    changeLine(array, index, [&](CanvasLine &line) {
+        line.x1 = x;
+        line.y1 = y;
+    });
+}
+
+void CanvasModel::setLineEnd(Lines array, int index, float x, float y)
+{
+    changeLine(array, index, [&](CanvasLine &line) {
+        line.x2 = x;
+        line.y2 = y;
+    });
+}
+
+void CanvasModel::setLineVisible(Lines array, int index, bool visible)
+{
+    changeLine(array, index, [&](CanvasLine &line) { line.visible = visible; });
+}
+
+void CanvasModel::setLineColor(Lines array, int index, quint32 color)
+{
+    changeLine(array, index, [&](CanvasLine &line) { line.color = color; });
+}
+
+void CanvasModel::setLineWidth(Lines array, int index, int width)
+{
+    changeLine(array, index, [&](CanvasLine &line) { line.width = width; });
+}
+
+template<typename Change> void CanvasModel::changeMarker(Marker which, Change change)
+{
+    CanvasMarker &marker = m_markers[size_t(which)];
+    const CanvasMarker before = marker;
+    change(marker);
+    if (before.visible)
+        touched(before.bounds());
+    if (marker.visible)
+        touched(marker.bounds());
+}
+
+void CanvasModel::setMarkerSize(Marker which, float width, float height)
+{
+    changeMarker(which, [&](CanvasMarker &marker) {
+        marker.width = width;
+        marker.height = height;
+        marker.color = which == Marker::Shape1 ? 0x00FF0000 : 0x0000FF00;
+        marker.borderWidth = which == Marker::Shape1 ? 2 : 3;
+    });
+}
+
+void CanvasModel::placeMarker(Marker which, float left, float top)
+{
+    changeMarker(which, [&](CanvasMarker &marker) {
+        marker.left = left;
+        marker.top = top;
+    });
+}
+
+void CanvasModel::setMarkerVisible(Marker which, bool visible)
+{
+    changeMarker(which, [&](CanvasMarker &marker) { marker.visible = visible; });
+}
+
+void CanvasModel::drawCircle(double x, double y, double radius)
+{
+    m_circles.push_back({x, y, radius});
+    touched(QRectF(x - radius - 2, y - radius - 2, 2 * radius + 4, 2 * radius + 4));
+}
+
+void CanvasModel::clearCircles()
+{
+    for (const CanvasCircle &c : m_circles)
+        touched(QRectF(c.x - c.radius - 2, c.y - c.radius - 2, 2 * c.radius + 4, 2 * c.radius + 4));
+    m_circles.clear();
+}
+
+void CanvasModel::setBackground(const QPixmap &picture)
+{
+    const QRectF area = QRectF(QPointF(0, 0), QSizeF(std::max(picture.width(), m_background.width()),
+                                                     std::max(picture.height(), m_background.height())));
+    m_background = picture;
+    touched(area);
+}
+
+void CanvasModel::setCursor(Cursor cursor)
+{
+    if (cursor == m_cursor)
+        return;
+    m_cursor = cursor;
+    emit cursorChanged();
+}
+
+void CanvasModel::touched(const QRectF &area)
+{
+    emit areaChanged(area);
+}

@@ -1,0 +1,141 @@
+#include "canvaswidget.h"
+
+#include "colorvalue.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+CanvasWidget::CanvasWidget(const CanvasModel &model, QWidget *parent)
+    : QWidget(parent)
+    , m_model(model)
+    , m_customCursor(QPixmap(QStringLiteral(":/imgicon1.png")), 0, 0)
+{
+    setObjectName(QStringLiteral("picmain"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    connect(&model, &CanvasModel::areaChanged, this,
+            [this](const QRectF &area) { update(area.toAlignedRect()); });
+    connect(&model, &CanvasModel::cursorChanged, this, &CanvasWidget::updateCursor);
+}
+
+int CanvasWidget::buttonNumber(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton:
+        return 1;
+    case Qt::RightButton:
+        return 2;
+    case Qt::MiddleButton:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+int CanvasWidget::buttonsNumber(Qt::MouseButtons buttons)
+{
+    return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0)
+        | (buttons & Qt::MiddleButton ? 4 : 0);
+}
+
+void CanvasWidget::updateCursor()
+{
+    if (m_model.cursor() == CanvasModel::Cursor::Custom)
+        setCursor(m_customCursor);
+    else
+        unsetCursor();
+}
+
+namespace {
+
+QPen linePen(const CanvasLine &line)
+{
+    QPen pen(colorvalue::toQColor(line.color), line.width, line.dotted ? Qt::DotLine : Qt::SolidLine,
+             Qt::RoundCap, Qt::RoundJoin);
+    return pen;
+}
+
+void paintLines(QPainter &painter, const LineArray &lines, const QRectF &area)
+{
+    for (int i = 0; i < lines.size(); ++i) {
+        if (!lines.exists(i))
+            continue;
+        const CanvasLine &line = lines.at(i);
+        if (!line.visible || !line.bounds().intersects(area))
+            continue;
+        painter.setPen(linePen(line));
+        painter.drawLine(QPointF(line.x1, line.y1), QPointF(line.x2, line.y2));
+    }
+}
+
+} // namespace
+
+void CanvasWidget::paintArea(QPainter &painter, const QRect &area) const
+{
+    painter.fillRect(area, palette().color(QPalette::Base));
+    const QPixmap &background = m_model.background();
+    if (!background.isNull()) {
+        const QRect picture = area.intersected(background.rect());
+        if (!picture.isEmpty())
+            painter.drawPixmap(picture.topLeft(), background, picture);
+    }
+
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF areaF(area);
+    painter.setPen(QPen(colorvalue::toQColor(CanvasModel::circleColor), 1));
+    painter.setBrush(Qt::NoBrush);
+    for (const CanvasCircle &circle : m_model.circles()) {
+        const QRectF box(circle.x - circle.radius, circle.y - circle.radius, 2 * circle.radius,
+                         2 * circle.radius);
+        // A circle whose outline lies wholly outside the area, or wholly around it,
+        // does not touch it.
+        if (!box.adjusted(-2, -2, 2, 2).intersects(areaF))
+            continue;
+        painter.drawEllipse(box);
+    }
+
+    using Lines = CanvasModel::Lines;
+    for (Lines array : {Lines::Line1, Lines::Line2, Lines::Line3, Lines::Line4, Lines::ldummy,
+                        Lines::lkakudo})
+        paintLines(painter, m_model.lines(array), areaF);
+
+    for (CanvasModel::Marker which : {CanvasModel::Marker::Shape1, CanvasModel::Marker::Shape2}) {
+        const CanvasMarker &marker = m_model.marker(which);
+        if (!marker.visible || !marker.bounds().intersects(areaF))
+            continue;
+        painter.setPen(QPen(colorvalue::toQColor(marker.color), marker.borderWidth));
+        const qreal inset = marker.borderWidth / 2.0;
+        painter.drawEllipse(QRectF(marker.left, marker.top, marker.width, marker.height)
+                                .adjusted(inset, inset, -inset, -inset));
+    }
+}
+
+void CanvasWidget::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    // Moves touch small areas that can lie far apart; each is painted on its own.
+    for (const QRect &area : event->region())
+        paintArea(painter, area);
+}
+
+void CanvasWidget::mousePressEvent(QMouseEvent *event)
+{
+    if (onPress)
+        onPress(buttonNumber(event->button()), float(event->position().x()),
+                float(event->position().y()));
+}
+
+void CanvasWidget::mouseMoveEvent(QMouseEvent *event)
+{
+    if (onMove)
+        onMove(buttonsNumber(event->buttons()), float(event->position().x()),
+               float(event->position().y()));
+}
+
+void CanvasWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (onRelease)
+        onRelease(buttonNumber(event->button()), float(event->position().x()),
+                  float(event->position().y()));
+}

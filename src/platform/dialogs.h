@@ -1,0 +1,27 @@
+// The questions a window asks the user. Windows talk to this small interface only,
+// so that the real dialogs (QMessageBox, QFileDialog, QColorDialog and the program's
+// own small dialogs) can be replaced by scripted answers in tests.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class Dialogs
+{
+public:
+    virtual ~Dialogs() = default;
+
+    // A message box without icon, buttons Yes and No; true only for Yes.
+    virtual bool askYesNo(const QString &text, const QString &title) = 0;
+    // A message box without icon and a single OK button.
+    virtual void notify(const QString &text, const QString &title) = 0;
+
+    // File dialogs. filter is "description|pattern"; the empty text means cancelled.
+    virtual QString openFileName(const QString &filter) = 0;
+    // Asks before replacing an existing file; defaultExtension is added to a typed
+    // name that has none.
+    virtual QString saveFileName(const QString &filter, const QString &defaultExtension) = 0;
+
+    // The colour dialog, starting at initial (0x00BBGGRR); empty when cancelled.
+    virtual std::optional<quint32> chooseColor(quint32 initial) = 0;
+};

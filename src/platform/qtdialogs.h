@@ -1,0 +1,22 @@
+// The real dialogs: QMessageBox without icon and with Japanese buttons, Qt's file
+// and colour dialogs, all modal over the window that asks.
+#pragma once
+
+#include "dialogs.h"
+
+class QWidget;
+
+class QtDialogs : public Dialogs
+{
+public:
+    explicit QtDialogs(QWidget *parent);
+
+    bool askYesNo(const QString &text, const QString &title) override;
+    void notify(const QString &text, const QString &title) override;
+    QString openFileName(const QString &filter) override;
+    QString saveFileName(const QString &filter, const QString &defaultExtension) override;
+    std::optional<quint32> chooseColor(quint32 initial) override;
+
+private:
+    QWidget *m_parent;
+};

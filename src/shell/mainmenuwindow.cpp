@@ -1,0 +1,181 @@
+#include "mainmenuwindow.h"
+
+#include "navigation.h"
+#include "platform/dialogs.h"
+#include "platform/fonts.h"
+#include "platform/widgets.h"
+#include "problems/problemmode.h"
+#include "programstate.h"
+#include "workspace/shapekind.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSvgWidget>
+
+namespace {
+
+struct ButtonDesign {
+    const char *name;
+    QString caption;
+    QRect twips;
+    quint32 face;
+    const QString &family;
+    bool bold;
+    QString tooltip;
+};
+
+QPushButton *makeDesignedButton(QWidget *parent, const ButtonDesign &design)
+{
+    QPushButton *button = widgets::makeButton(parent, QString::fromLatin1(design.name),
+                                              design.caption, design.tooltip);
+    button->setGeometry(widgets::twipsRect(design.twips.left(), design.twips.top(),
+                                           design.twips.width(), design.twips.height()));
+    button->setFont(fonts::designFont(design.family, 15.75, design.bold));
+    widgets::setFaceColor(button, design.face);
+    return button;
+}
+
+} // namespace
+
+MainMenuWindow::MainMenuWindow(ProgramState &program, Navigation &navigation, Dialogs &dialogs)
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                               | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    , m_program(program)
+    , m_navigation(navigation)
+    , m_dialogs(dialogs)
+{
+    setObjectName(QStringLiteral("frmhajime"));
+    setWindowTitle(QStringLiteral("ミルタン"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    buildMenus();
+    buildControls();
+    load();
+}
+
+void MainMenuWindow::buildControls()
+{
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    widgets::setFaceColor(client, 0x00FFFFC0);
+    client->setFixedSize(widgets::twipsToPixels(8985), widgets::twipsToPixels(6780));
+    setCentralWidget(client);
+
+    auto *triangle = makeDesignedButton(
+        client, {"Command1", QStringLiteral("三角形"), QRect(720, 840, 3015, 1215), 0x00FFFF00,
+                 fonts::pMincho, false, QStringLiteral("三角形の学習ができるよ")});
+    auto *quadrilateral = makeDesignedButton(
+        client, {"Command2", QStringLiteral("四角形"), QRect(720, 2160, 3015, 1215), 0x0000FFFF,
+                 fonts::pMincho, false, QStringLiteral("四角形の学習ができるよ。")});
+    auto *editor = makeDesignedButton(
+        client, {"Command3", QStringLiteral("問題をつくる"), QRect(720, 3600, 3015, 1095), 0x00FF00FF,
+                 fonts::mincho, true,
+                 QStringLiteral("三角形や四角形の問題が作れるよ。直すこともできるよ。")});
+    connect(triangle, &QPushButton::clicked, this,
+            [this] { leaveFor([this] { m_navigation.showWorkspace(triangleKind()); }); });
+    connect(quadrilateral, &QPushButton::clicked, this,
+            [this] { leaveFor([this] { m_navigation.showWorkspace(quadrilateralKind()); }); });
+    connect(editor, &QPushButton::clicked, this,
+            [this] { leaveFor([this] { m_navigation.showEditor(); }); });
+
+    auto *frame = new QGroupBox(QStringLiteral("問題をしますか。"), client);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setGeometry(widgets::twipsRect(4680, 840, 3015, 2175));
+    frame->setFont(fonts::designFont(fonts::mincho, 15.75, true));
+    widgets::setFaceColor(frame, 0x00FFFFC0);
+    widgets::setTextColor(frame, 0x000000FF);
+
+    auto *on = makeDesignedButton(frame, {"Option1", QStringLiteral("問題をする"),
+                                          QRect(240, 600, 2535, 495), 0x0000FF00, fonts::mincho,
+                                          true, QStringLiteral("作った問題ができるよ")});
+    auto *off = makeDesignedButton(frame, {"Option2", QStringLiteral("問題はしない"),
+                                           QRect(240, 1320, 2535, 495), 0x0000FF00, fonts::mincho,
+                                           true, QStringLiteral("問題はでてこないよ")});
+    for (QPushButton *option : {on, off}) {
+        option->setCheckable(true);
+        widgets::setTextColor(option, 0x00000000);
+    }
+    auto *options = new QButtonGroup(frame);
+    options->addButton(on);
+    options->addButton(off);
+    off->setChecked(true);
+    connect(on, &QPushButton::clicked, this, &MainMenuWindow::problemModeOn);
+    connect(off, &QPushButton::clicked, this, &MainMenuWindow::problemModeOff);
+
+    auto *image = new QSvgWidget(QStringLiteral(":/image1.svg"), client);
+    image->setObjectName(QStringLiteral("Image1"));
+    image->setGeometry(widgets::twipsRect(4200, 3120, 3255, 3375));
+}
+
+void MainMenuWindow::buildMenus()
+{
+    QMenu *file = menuBar()->addMenu(QStringLiteral("えらぶ"));
+    file->setObjectName(QStringLiteral("mnufile"));
+    const auto item = [this](QMenu *menu, const char *name, const QString &caption, auto handler) {
+        QAction *action = menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    // Each item does exactly what its button does.
+    item(file, "mnusankaku", QStringLiteral("三角形"),
+         [this] { findChild<QPushButton *>(QStringLiteral("Command1"))->click(); });
+    item(file, "mnusikaku", QStringLiteral("四角形"),
+         [this] { findChild<QPushButton *>(QStringLiteral("Command2"))->click(); });
+    item(file, "mnumondai", QStringLiteral("問題をつくる"),
+         [this] { findChild<QPushButton *>(QStringLiteral("Command3"))->click(); });
+    file->addSeparator()->setObjectName(QStringLiteral("mnubar1"));
+    item(file, "mnuend", QStringLiteral("おわりにする"), [this] { m_navigation.endProgram(); });
+
+    QMenu *problems = menuBar()->addMenu(QStringLiteral("問題"));
+    problems->setObjectName(QStringLiteral("mnumondaisuru"));
+    // These run the option buttons' handlers without changing which option shows
+    // as selected.
+    item(problems, "mnusuru", QStringLiteral("問題をする"), [this] { problemModeOn(); });
+    item(problems, "mnusinai", QStringLiteral("問題をしない"), [this] { problemModeOff(); });
+}
+
+void MainMenuWindow::load()
+{
+    // Centred on the whole screen, not just the work area.
+    adjustSize();
+    setFixedSize(sizeHint());
+    centre();
+    m_program.problems.resetForMainMenu();
+}
+
+void MainMenuWindow::centre()
+{
+    // The outer size counts the frame, which is known only once the window is shown.
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect whole = screen->geometry();
+        const QSize outer = frameGeometry().size();
+        move(whole.left() + (whole.width() - outer.width()) / 2,
+             whole.top() + (whole.height() - outer.height()) / 2);
+    }
+}
+
+void MainMenuWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    centre();
+}
+
+void MainMenuWindow::leaveFor(const std::function<void()> &showTarget)
+{
+    showTarget();
+    close();
+}
+
+void MainMenuWindow::problemModeOn()
+{
+    problemmode::turnOn(m_program.problems, m_dialogs);
+}
+
+void MainMenuWindow::problemModeOff()
+{
+    problemmode::turnOff(m_program.problems);
+}

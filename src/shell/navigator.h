@@ -1,0 +1,48 @@
+// Owns what lives for the whole run (the program-wide variables and the variables
+// of both workspace windows) and opens the main windows.
+#pragma once
+
+#include "navigation.h"
+#include "programstate.h"
+#include "workspace/workspacecontroller.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <QSize>
+
+class Dialogs;
+class QWidget;
+class ToolDialogs;
+
+class Navigator : public Navigation
+{
+public:
+    Navigator();
+    ~Navigator() override;
+
+    void showMainMenu() override;
+    void showWorkspace(const ShapeKind &kind) override;
+    void showEditor() override;
+    void endProgram() override;
+
+    ProgramState &program() { return m_program; }
+    WorkspaceController &workspace(const ShapeKind &kind);
+    // The main window on screen, if any.
+    QWidget *currentWindow() const { return m_current; }
+
+    // For tests: scripted dialogs instead of real ones, and a screen size.
+    void useDialogs(Dialogs *dialogs, ToolDialogs *toolDialogs);
+    void useScreenSize(QSize size) { m_screen = size; }
+
+private:
+    void show(QWidget *window);
+
+    ProgramState m_program;
+    WorkspaceController m_triangles;
+    WorkspaceController m_quadrilaterals;
+    std::unique_ptr<Dialogs> m_ownDialogs;
+    Dialogs *m_dialogs = nullptr;
+    ToolDialogs *m_toolDialogs = nullptr;
+    QSize m_screen;
+    QPointer<QWidget> m_current;
+};

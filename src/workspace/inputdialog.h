@@ -1,0 +1,57 @@
+// The compass dialog frmcompas and the protractor dialog frmbundoki: one small modal
+// window design, filled from a table per dialog.
+#pragma once
+
+#include "tooldialogs.h"
+
+#include <QDialog>
+
+class QLineEdit;
+class QWidget;
+
+class InputDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    struct Text {
+        QString text;
+        QRect twips; // left, top, width, height
+        QString family;
+        double points;
+        bool bold = false;
+    };
+    struct Design {
+        QString name, caption;
+        QSize twips;
+        Text instructions, label, box, ok;
+        quint32 labelColor; // 0x00BBGGRR
+        bool labelCentred;
+        quint32 okFace;
+    };
+    static const Design &compassDesign();
+    static const Design &protractorDesign();
+
+    InputDialog(const Design &design, const QString &text, ToolDialogs::AcceptText accept,
+                QWidget *parent);
+
+private:
+    void okPressed();
+
+    QLineEdit *m_box;
+    ToolDialogs::AcceptText m_accept;
+};
+
+// The real tool dialogs of a workspace window.
+class QtToolDialogs : public ToolDialogs
+{
+public:
+    explicit QtToolDialogs(QWidget *parent)
+        : m_parent(parent)
+    {
+    }
+    void askCompassRadius(const QString &text, const AcceptText &accept) override;
+    void askProtractorAngle(const QString &text, const AcceptText &accept) override;
+
+private:
+    QWidget *m_parent;
+};

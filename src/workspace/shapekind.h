@@ -1,0 +1,54 @@
+// What makes the triangle window and the quadrilateral window different, as data.
+// Both windows are one design; everything that differs between them is in here.
+#pragma once
+
+#include "platform/canvasmodel.h"
+
+#include <QPointF>
+#include <QString>
+#include <array>
+
+// One end of a side line: the line array (Line1 = 0 … Line4 = 3) and which end.
+struct LineEnd {
+    int line = 0;
+    bool start = true;
+};
+
+struct ShapeKind {
+    int corners = 3;
+
+    // Side layout: side line j runs from corner sides[j][0] to corner sides[j][1]
+    // (corners counted from 0).
+    std::array<std::array<int, 2>, 4> sides {};
+    // The two line ends that make corner c, in the order in which they are set.
+    std::array<std::array<LineEnd, 2>, 4> cornerEnds {};
+    // The line end from which store_shape reads corner c.
+    std::array<LineEnd, 4> storedFrom {};
+    // The corners on which the two dotted guides are anchored when corner c is grabbed.
+    std::array<std::array<int, 2>, 4> guideAnchors {};
+    // The standard form in design units, for a shape of index 0.
+    std::array<QPointF, 4> standardCorners {};
+
+    // Behaviour differences.
+    bool protractorModeSurvivesClosing = false;
+    bool anyReleaseEndsCompass = false;
+
+    struct Texts {
+        QString windowName, caption;
+        QString newShapeCaption, newShapeTooltip, newShapeMenu;
+        QString colourTooltip, deleteTooltip, restoreTooltip;
+        QString eraseCirclesTooltip, protractorTooltip, clearProtractorTooltip;
+        QString previousProblemTooltip;
+        QString gridMenuName, settingsMenu, deleteMenu, restoreMenu;
+        QString toolsMenuName, compassItemName;
+        QString deleteTitle, loadQuestion;
+        QString fileFilter, fileExtension;
+        QString shapeWord; // 三角形 / 四角形, for the usage notice
+        QString problemFont; // design font of lblmondai, empty for the default
+    } texts;
+
+    CanvasModel::Lines sideArray(int side) const { return CanvasModel::Lines(side); }
+};
+
+const ShapeKind &triangleKind();
+const ShapeKind &quadrilateralKind();

@@ -1,0 +1,149 @@
+// The grid, the compass and the protractor.
+#include "platform/dialogs.h"
+#include "platform/gridpicture.h"
+#include "platform/numbers.h"
+#include "tooldialogs.h"
+#include "workspacecontroller.h"
+
+#include <cmath>
+
+using Lines = CanvasModel::Lines;
+
+namespace {
+
+const char *const gridPictures[] = {"aaa.gif", "bbb.gif", "ccc.gif"};
+constexpr int pixelsPerSquare[] = {50, 40, 32};
+
+} // namespace
+
+void WorkspaceController::showGridPicture(int size)
+{
+    // Sizes other than medium and small show the large grid.
+    const int index = size == 1 || size == 2 ? size : 0;
+    m_ws.canvas.setBackground(
+        loadGridPicture(QString::fromLatin1(gridPictures[index]), m_ws.client));
+}
+
+void WorkspaceController::setGridShown(bool shown)
+{
+    ControlStates &controls = m_ws.controls;
+    controls.setEnabled(QStringLiteral("mnuhkesu"), shown);
+    controls.setEnabled(QStringLiteral("mnuhtukeru"), !shown);
+    controls.setEnabled(QStringLiteral("cmdhkesu"), shown);
+    controls.setEnabled(QStringLiteral("cmdhdasu"), !shown);
+}
+
+void WorkspaceController::hideGrid()
+{
+    setGridShown(false);
+    m_ws.canvas.setBackground(QPixmap());
+}
+
+void WorkspaceController::showGrid()
+{
+    setGridShown(true);
+    showGridPicture(m_ws.program.hougan_size);
+}
+
+void WorkspaceController::setGridSize(int size)
+{
+    if (size < 0 || size > 2)
+        return;
+    showGridPicture(size);
+    setGridShown(true);
+    m_ws.program.hougan_size = qint16(size);
+}
+
+void WorkspaceController::startCompass(ToolDialogs &dialogs)
+{
+    ProgramState &program = m_ws.program;
+    dialogs.askCompassRadius(QString::number(program.hankei), [&program](const QString &text) {
+        // A number too large for a 16-bit radius gives 0, which draws no circle.
+        program.hankei = numbers::roundHalfEven16(numbers::leadingNumber(text)).value_or(0);
+        return true;
+    });
+    m_ws.compass_on = vbTrue;
+}
+
+void WorkspaceController::compassCircle(float x, float y)
+{
+    const qint16 size = m_ws.program.hougan_size;
+    if (size < 0 || size > 2)
+        return;
+    const int radius = int(m_ws.program.hankei) * pixelsPerSquare[size];
+    // The radius has always been a 16-bit product; one that does not fit, or a
+    // negative radius, draws nothing.
+    if (radius <= 0 || radius > 32767)
+        return;
+    m_ws.canvas.drawCircle(x, y, radius);
+}
+
+void WorkspaceController::eraseCircles()
+{
+    m_ws.canvas.clearCircles();
+}
+
+void WorkspaceController::startProtractor(ToolDialogs &toolDialogs, Dialogs &dialogs)
+{
+    WorkspaceState &ws = m_ws;
+    ws.bundoki_on = vbTrue;
+    ws.controls.setEnabled(QStringLiteral("cmdclear"), true);
+    ws.controls.setEnabled(QStringLiteral("mnuclear"), true);
+    ws.controls.setEnabled(QStringLiteral("cmdbundoki"), false);
+    ws.controls.setEnabled(QStringLiteral("mnubundoki"), false);
+
+    ProgramState &program = ws.program;
+    toolDialogs.askProtractorAngle(QString::number(program.kakudo), [&](const QString &text) {
+        const std::optional<qint16> angle = numbers::roundHalfEven16(numbers::leadingNumber(text));
+        if (!angle || !acceptsAngle(*angle)) {
+            // A refused angle is never kept, so closing the dialog afterwards leaves
+            // the arms at the angle last accepted.
+            dialogs.notify(QStringLiteral("かくどをかえてね。"), QStringLiteral("ぶんどき"));
+            return false;
+        }
+        program.kakudo = *angle;
+        return true;
+    });
+    lkakudo_visible();
+}
+
+void WorkspaceController::lkakudo_visible()
+{
+    WorkspaceState &ws = m_ws;
+    const double L = 200.0 * double(ws.scale());
+    const QPointF p = ws.table.corner(ws.cur_shape, ws.cur_vertex);
+    const double a = ws.program.kakudo * pi / 180;
+    for (int arm = 0; arm < 2; ++arm)
+        ws.canvas.setLineStart(Lines::lkakudo, arm, float(p.x()), float(p.y()));
+    ws.canvas.setLineEnd(Lines::lkakudo, 0, float(p.x() + L), float(p.y()));
+    ws.canvas.setLineEnd(Lines::lkakudo, 1, float(p.x() + L * std::cos(a)),
+                         float(p.y() - L * std::sin(a)));
+    ws.canvas.setLineVisible(Lines::lkakudo, 0, true);
+    ws.canvas.setLineVisible(Lines::lkakudo, 1, true);
+}
+
+void WorkspaceController::lkakudo_move(float x, float y)
+{
+    WorkspaceState &ws = m_ws;
+    // A pointer straight above or below a corner would divide by zero.
+    for (int c = 0; c < ws.corners(); ++c)
+        if (double(x) == ws.table.corner(ws.cur_shape, c).x())
+            return;
+    const double L = 200.0 * double(ws.scale());
+    const QPointF p = ws.table.corner(ws.cur_shape, ws.cur_vertex);
+    const double theta = std::atan((p.y() - y) / (x - p.x()));
+    const double phi = theta + ws.program.kakudo / 180.0 * pi;
+    const double sign = x > p.x() ? 1.0 : -1.0;
+    ws.canvas.setLineEnd(Lines::lkakudo, 0, float(p.x() + sign * L * std::cos(theta)),
+                         float(p.y() - sign * L * std::sin(theta)));
+    ws.canvas.setLineEnd(Lines::lkakudo, 1, float(p.x() + sign * L * std::cos(phi)),
+                         float(p.y() - sign * L * std::sin(phi)));
+}
+
+void WorkspaceController::clearProtractor()
+{
+    m_ws.canvas.setLineVisible(Lines::lkakudo, 0, false);
+    m_ws.canvas.setLineVisible(Lines::lkakudo, 1, false);
+    m_ws.controls.setEnabled(QStringLiteral("cmdclear"), false);
+    m_ws.controls.setEnabled(QStringLiteral("mnuclear"), false);
+}

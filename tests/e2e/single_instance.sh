@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Starts the real program under Xvfb, finds the main menu by its title, then starts
+# a second copy and sees it refused with its message while the first runs on.
+set -euo pipefail
+program=$1
+work=$(mktemp -d)
+trap 'kill $first $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME
+
+# Xvfb picks a free display itself and writes its number once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(head -n 1 "$work/display")
+
+wait_for_window() { # title
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 | grep . && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+"$program" >"$work/first.log" 2>&1 &
+first=$!
+wait_for_window "ミルタン" >/dev/null || { echo "FAIL: main menu not shown"; cat "$work/first.log"; exit 1; }
+
+"$program" >"$work/second.log" 2>&1 &
+second=$!
+box=$(wait_for_window "警告") || { echo "FAIL: the second copy showed no warning"; exit 1; }
+kill -0 $second || { echo "FAIL: the second copy ended before its message was answered"; exit 1; }
+# There is no window manager: give the box the keyboard focus directly.
+xdotool windowfocus --sync "$box" key Return
+for _ in $(seq 50); do kill -0 $second 2>/dev/null || break; sleep 0.1; done
+if kill -0 $second 2>/dev/null; then echo "FAIL: the second copy did not end"; exit 1; fi
+wait $second || { echo "FAIL: the second copy exited with an error"; exit 1; }
+kill -0 $first || { echo "FAIL: the first copy was disturbed"; exit 1; }
+wait_for_window "ミルタン" >/dev/null || { echo "FAIL: the main menu is gone"; exit 1; }
+echo "1 passed, 0 failed"

@@ -1,0 +1,95 @@
+// Dialogs that answer from a script and record every question, so that tests
+// never open a real dialog.
+#pragma once
+
+#include "platform/dialogs.h"
+#include "workspace/tooldialogs.h"
+
+#include <QStringList>
+#include <deque>
+#include <optional>
+
+class ScriptedDialogs : public Dialogs, public ToolDialogs
+{
+public:
+    struct Question {
+        QString kind, text, title;
+    };
+
+    std::vector<Question> asked;
+    std::deque<bool> yesNoAnswers; // empty: answer No
+    std::deque<QString> fileNames; // empty: cancel
+    std::deque<std::optional<quint32>> colours; // empty: cancel
+    // Texts typed into the compass or protractor dialog, one per OK press; when
+    // they run out the dialog is closed from its title bar.
+    std::deque<QString> typed;
+    QStringList filters, extensions;
+
+    bool askYesNo(const QString &text, const QString &title) override
+    {
+        asked.push_back({QStringLiteral("yesno"), text, title});
+        if (yesNoAnswers.empty())
+            return false;
+        const bool answer = yesNoAnswers.front();
+        yesNoAnswers.pop_front();
+        return answer;
+    }
+    void notify(const QString &text, const QString &title) override
+    {
+        asked.push_back({QStringLiteral("notify"), text, title});
+    }
+    QString openFileName(const QString &filter) override
+    {
+        asked.push_back({QStringLiteral("open"), QString(), QString()});
+        filters << filter;
+        return nextFileName();
+    }
+    QString saveFileName(const QString &filter, const QString &defaultExtension) override
+    {
+        asked.push_back({QStringLiteral("save"), QString(), QString()});
+        filters << filter;
+        extensions << defaultExtension;
+        return nextFileName();
+    }
+    std::optional<quint32> chooseColor(quint32) override
+    {
+        asked.push_back({QStringLiteral("colour"), QString(), QString()});
+        if (colours.empty())
+            return std::nullopt;
+        const auto colour = colours.front();
+        colours.pop_front();
+        return colour;
+    }
+    void askCompassRadius(const QString &text, const AcceptText &accept) override
+    {
+        runInput(QStringLiteral("compass"), text, accept);
+    }
+    void askProtractorAngle(const QString &text, const AcceptText &accept) override
+    {
+        runInput(QStringLiteral("protractor"), text, accept);
+    }
+
+    // What the last compass or protractor dialog showed when it opened.
+    QString shownText;
+
+private:
+    QString nextFileName()
+    {
+        if (fileNames.empty())
+            return {};
+        const QString name = fileNames.front();
+        fileNames.pop_front();
+        return name;
+    }
+    void runInput(const QString &kind, const QString &text, const AcceptText &accept)
+    {
+        asked.push_back({kind, text, QString()});
+        shownText = text;
+        while (!typed.empty()) {
+            const QString next = typed.front();
+            typed.pop_front();
+            if (accept(next))
+                return;
+        }
+    }
+};
