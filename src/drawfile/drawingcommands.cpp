@@ -1,7 +1,8 @@
 #include "drawingcommands.h"
 
 // Drawing files come with the drawing-file reader and writer.
-namespace drawingcommands {
+namespace drawingcommands
+{
 
 void save(WorkspaceController &, Dialogs &) { }
 void load(WorkspaceController &, Dialogs &) { }

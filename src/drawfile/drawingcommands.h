@@ -4,7 +4,8 @@
 class Dialogs;
 class WorkspaceController;
 
-namespace drawingcommands {
+namespace drawingcommands
+{
 
 void save(WorkspaceController &workspace, Dialogs &dialogs);
 void load(WorkspaceController &workspace, Dialogs &dialogs);

@@ -6,8 +6,8 @@ QRectF CanvasLine::bounds() const
 {
     // Half the pen width plus a pixel of antialiasing on every side.
     const qreal margin = width / 2.0 + 2.0;
-    return QRectF(QPointF(std::min(x1, x2), std::min(y1, y2)),
-                  QPointF(std::max(x1, x2), std::max(y1, y2)))
+    return QRectF(
+        QPointF(std::min(x1, x2), std::min(y1, y2)), QPointF(std::max(x1, x2), std::max(y1, y2)))
         .adjusted(-margin, -margin, margin, margin);
 }
 
@@ -147,7 +147,7 @@ void CanvasModel::setMarkerVisible(Marker which, bool visible)
 
 void CanvasModel::drawCircle(double x, double y, double radius)
 {
-    m_circles.push_back({x, y, radius});
+    m_circles.push_back({ x, y, radius });
     touched(QRectF(x - radius - 2, y - radius - 2, 2 * radius + 4, 2 * radius + 4));
 }
 
@@ -160,8 +160,9 @@ void CanvasModel::clearCircles()
 
 void CanvasModel::setBackground(const QPixmap &picture)
 {
-    const QRectF area = QRectF(QPointF(0, 0), QSizeF(std::max(picture.width(), m_background.width()),
-                                                     std::max(picture.height(), m_background.height())));
+    const QRectF area = QRectF(QPointF(0, 0),
+        QSizeF(std::max(picture.width(), m_background.width()),
+            std::max(picture.height(), m_background.height())));
     m_background = picture;
     touched(area);
 }

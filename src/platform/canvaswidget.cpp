@@ -15,7 +15,7 @@ CanvasWidget::CanvasWidget(const CanvasModel &model, QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     connect(&model, &CanvasModel::areaChanged, this,
-            [this](const QRectF &area) { update(area.toAlignedRect()); });
+        [this](const QRectF &area) { update(area.toAlignedRect()); });
     connect(&model, &CanvasModel::cursorChanged, this, &CanvasWidget::updateCursor);
 }
 
@@ -47,12 +47,13 @@ void CanvasWidget::updateCursor()
         unsetCursor();
 }
 
-namespace {
+namespace
+{
 
 QPen linePen(const CanvasLine &line)
 {
-    QPen pen(colorvalue::toQColor(line.color), line.width, line.dotted ? Qt::DotLine : Qt::SolidLine,
-             Qt::RoundCap, Qt::RoundJoin);
+    QPen pen(colorvalue::toQColor(line.color), line.width,
+        line.dotted ? Qt::DotLine : Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     return pen;
 }
 
@@ -87,7 +88,7 @@ void CanvasWidget::paintArea(QPainter &painter, const QRect &area) const
     painter.setBrush(Qt::NoBrush);
     for (const CanvasCircle &circle : m_model.circles()) {
         const QRectF box(circle.x - circle.radius, circle.y - circle.radius, 2 * circle.radius,
-                         2 * circle.radius);
+            2 * circle.radius);
         // A circle whose outline lies wholly outside the area, or wholly around it,
         // does not touch it.
         if (!box.adjusted(-2, -2, 2, 2).intersects(areaF))
@@ -96,11 +97,11 @@ void CanvasWidget::paintArea(QPainter &painter, const QRect &area) const
     }
 
     using Lines = CanvasModel::Lines;
-    for (Lines array : {Lines::Line1, Lines::Line2, Lines::Line3, Lines::Line4, Lines::ldummy,
-                        Lines::lkakudo})
+    for (Lines array :
+        { Lines::Line1, Lines::Line2, Lines::Line3, Lines::Line4, Lines::ldummy, Lines::lkakudo })
         paintLines(painter, m_model.lines(array), areaF);
 
-    for (CanvasModel::Marker which : {CanvasModel::Marker::Shape1, CanvasModel::Marker::Shape2}) {
+    for (CanvasModel::Marker which : { CanvasModel::Marker::Shape1, CanvasModel::Marker::Shape2 }) {
         const CanvasMarker &marker = m_model.marker(which);
         if (!marker.visible || !marker.bounds().intersects(areaF))
             continue;
@@ -123,19 +124,19 @@ void CanvasWidget::mousePressEvent(QMouseEvent *event)
 {
     if (onPress)
         onPress(buttonNumber(event->button()), float(event->position().x()),
-                float(event->position().y()));
+            float(event->position().y()));
 }
 
 void CanvasWidget::mouseMoveEvent(QMouseEvent *event)
 {
     if (onMove)
         onMove(buttonsNumber(event->buttons()), float(event->position().x()),
-               float(event->position().y()));
+            float(event->position().y()));
 }
 
 void CanvasWidget::mouseReleaseEvent(QMouseEvent *event)
 {
     if (onRelease)
         onRelease(buttonNumber(event->button()), float(event->position().x()),
-                  float(event->position().y()));
+            float(event->position().y()));
 }

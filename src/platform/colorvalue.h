@@ -4,7 +4,8 @@
 
 #include <QColor>
 
-namespace colorvalue {
+namespace colorvalue
+{
 
 inline QColor toQColor(quint32 bgr)
 {

@@ -3,7 +3,8 @@
 
 #include <QString>
 
-namespace filefilter {
+namespace filefilter
+{
 
 // "三角ファイル|*.tk3" becomes "三角ファイル (*.tk3)" for Qt's file dialogs.
 inline QString toQtFilter(const QString &filter)

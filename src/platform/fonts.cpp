@@ -2,15 +2,15 @@
 
 #include <QApplication>
 
-namespace fonts {
+namespace fonts
+{
 
 void installSubstitutions()
 {
-    const QStringList gothic {QStringLiteral("Noto Sans CJK JP"), QStringLiteral("IPAPGothic"),
-                              QStringLiteral("VL PGothic"), QStringLiteral("Sans Serif")};
-    const QStringList serif {QStringLiteral("Noto Serif CJK JP"), QStringLiteral("IPAPMincho"),
-                             QStringLiteral("IPAMincho"), QStringLiteral("Noto Sans CJK JP"),
-                             QStringLiteral("Serif")};
+    const QStringList gothic { QStringLiteral("Noto Sans CJK JP"), QStringLiteral("IPAPGothic"),
+        QStringLiteral("VL PGothic"), QStringLiteral("Sans Serif") };
+    const QStringList serif { QStringLiteral("Noto Serif CJK JP"), QStringLiteral("IPAPMincho"),
+        QStringLiteral("IPAMincho"), QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Serif") };
     QFont::insertSubstitutions(pGothic, gothic);
     QFont::insertSubstitutions(mincho, serif);
     QFont::insertSubstitutions(pMincho, serif);

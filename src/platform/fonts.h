@@ -6,7 +6,8 @@
 #include <QFont>
 #include <QString>
 
-namespace fonts {
+namespace fonts
+{
 
 inline const QString pGothic = QStringLiteral("ＭＳ Ｐゴシック");
 inline const QString mincho = QStringLiteral("ＭＳ 明朝");

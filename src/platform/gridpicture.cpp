@@ -11,6 +11,6 @@ QPixmap loadGridPicture(const QString &fileName, QSize visible)
         return {};
     if (visible.isValid() && (image.width() > visible.width() || image.height() > visible.height()))
         image = image.copy(0, 0, std::min(image.width(), visible.width()),
-                           std::min(image.height(), visible.height()));
+            std::min(image.height(), visible.height()));
     return QPixmap::fromImage(std::move(image));
 }

@@ -4,7 +4,8 @@
 #include <cstdio>
 #include <limits>
 
-namespace numbers {
+namespace numbers
+{
 
 std::optional<qint16> roundHalfEven16(double value)
 {
@@ -12,7 +13,8 @@ std::optional<qint16> roundHalfEven16(double value)
         return std::nullopt;
     // std::nearbyint honours the default rounding mode, round-to-nearest-even.
     const double rounded = std::nearbyint(value);
-    if (rounded < std::numeric_limits<qint16>::min() || rounded > std::numeric_limits<qint16>::max())
+    if (rounded < std::numeric_limits<qint16>::min()
+        || rounded > std::numeric_limits<qint16>::max())
         return std::nullopt;
     return static_cast<qint16>(rounded);
 }

@@ -6,7 +6,8 @@
 #include <QStringView>
 #include <optional>
 
-namespace numbers {
+namespace numbers
+{
 
 // Nearest 16-bit integer, a value exactly halfway going to the even neighbour.
 // Empty when the value does not fit into -32768..32767 (or is not a number).

@@ -3,7 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
-namespace programfolder {
+namespace programfolder
+{
 
 QString path()
 {

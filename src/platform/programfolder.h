@@ -5,7 +5,8 @@
 
 #include <QString>
 
-namespace programfolder {
+namespace programfolder
+{
 
 QString path();
 bool makeCurrent();

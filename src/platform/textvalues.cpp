@@ -1,6 +1,7 @@
 #include "textvalues.h"
 
-namespace {
+namespace
+{
 
 bool isBlank(char c)
 {

@@ -17,12 +17,13 @@ void WrappingButton::paintEvent(QPaintEvent *)
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
     const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                   QPalette::ButtonText));
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, caption);
 }
 
-namespace widgets {
+namespace widgets
+{
 
 int twipsToPixels(int twips)
 {
@@ -33,8 +34,8 @@ int twipsToPixels(int twips)
 
 QRect twipsRect(int left, int top, int width, int height)
 {
-    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
-                 twipsToPixels(height));
+    return QRect(
+        twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
 }
 
 void setFaceColor(QWidget *widget, quint32 bgr)
@@ -57,8 +58,8 @@ void setTextColor(QWidget *widget, quint32 bgr)
     widget->setPalette(palette);
 }
 
-QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption,
-                        const QString &tooltip)
+QPushButton *makeButton(
+    QWidget *parent, const QString &name, const QString &caption, const QString &tooltip)
 {
     auto *button = new WrappingButton(caption, parent);
     button->setObjectName(name);

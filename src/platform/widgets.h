@@ -21,7 +21,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
-namespace widgets {
+namespace widgets
+{
 
 // Window and control sizes in designs are in twips, 1440 to the logical inch.
 int twipsToPixels(int twips);
@@ -31,7 +32,7 @@ QRect twipsRect(int left, int top, int width, int height);
 void setFaceColor(QWidget *widget, quint32 bgr);
 void setTextColor(QWidget *widget, quint32 bgr);
 
-QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption,
-                        const QString &tooltip = {});
+QPushButton *makeButton(
+    QWidget *parent, const QString &name, const QString &caption, const QString &tooltip = {});
 
 } // namespace widgets

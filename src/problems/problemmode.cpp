@@ -4,7 +4,8 @@
 #include "platform/programfolder.h"
 #include "problemset.h"
 
-namespace problemmode {
+namespace problemmode
+{
 
 void turnOn(ProblemSet &problems, Dialogs &dialogs)
 {

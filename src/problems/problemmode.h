@@ -4,7 +4,8 @@
 class Dialogs;
 struct ProblemSet;
 
-namespace problemmode {
+namespace problemmode
+{
 
 // Turns problem mode on and asks for a problem file to read into the set.
 void turnOn(ProblemSet &problems, Dialogs &dialogs);

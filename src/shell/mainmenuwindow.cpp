@@ -16,7 +16,8 @@
 #include <QScreen>
 #include <QSvgWidget>
 
-namespace {
+namespace
+{
 
 struct ButtonDesign {
     const char *name;
@@ -30,10 +31,10 @@ struct ButtonDesign {
 
 QPushButton *makeDesignedButton(QWidget *parent, const ButtonDesign &design)
 {
-    QPushButton *button = widgets::makeButton(parent, QString::fromLatin1(design.name),
-                                              design.caption, design.tooltip);
-    button->setGeometry(widgets::twipsRect(design.twips.left(), design.twips.top(),
-                                           design.twips.width(), design.twips.height()));
+    QPushButton *button = widgets::makeButton(
+        parent, QString::fromLatin1(design.name), design.caption, design.tooltip);
+    button->setGeometry(widgets::twipsRect(
+        design.twips.left(), design.twips.top(), design.twips.width(), design.twips.height()));
     button->setFont(fonts::designFont(design.family, 15.75, design.bold));
     widgets::setFaceColor(button, design.face);
     return button;
@@ -42,8 +43,9 @@ QPushButton *makeDesignedButton(QWidget *parent, const ButtonDesign &design)
 } // namespace
 
 MainMenuWindow::MainMenuWindow(ProgramState &program, Navigation &navigation, Dialogs &dialogs)
-    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                               | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    : QMainWindow(nullptr,
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+            | Qt::MSWindowsFixedSizeDialogHint)
     , m_program(program)
     , m_navigation(navigation)
     , m_dialogs(dialogs)
@@ -64,22 +66,22 @@ void MainMenuWindow::buildControls()
     client->setFixedSize(widgets::twipsToPixels(8985), widgets::twipsToPixels(6780));
     setCentralWidget(client);
 
-    auto *triangle = makeDesignedButton(
-        client, {"Command1", QStringLiteral("三角形"), QRect(720, 840, 3015, 1215), 0x00FFFF00,
-                 fonts::pMincho, false, QStringLiteral("三角形の学習ができるよ")});
-    auto *quadrilateral = makeDesignedButton(
-        client, {"Command2", QStringLiteral("四角形"), QRect(720, 2160, 3015, 1215), 0x0000FFFF,
-                 fonts::pMincho, false, QStringLiteral("四角形の学習ができるよ。")});
-    auto *editor = makeDesignedButton(
-        client, {"Command3", QStringLiteral("問題をつくる"), QRect(720, 3600, 3015, 1095), 0x00FF00FF,
-                 fonts::mincho, true,
-                 QStringLiteral("三角形や四角形の問題が作れるよ。直すこともできるよ。")});
+    auto *triangle = makeDesignedButton(client,
+        { "Command1", QStringLiteral("三角形"), QRect(720, 840, 3015, 1215), 0x00FFFF00,
+            fonts::pMincho, false, QStringLiteral("三角形の学習ができるよ") });
+    auto *quadrilateral = makeDesignedButton(client,
+        { "Command2", QStringLiteral("四角形"), QRect(720, 2160, 3015, 1215), 0x0000FFFF,
+            fonts::pMincho, false, QStringLiteral("四角形の学習ができるよ。") });
+    auto *editor = makeDesignedButton(client,
+        { "Command3", QStringLiteral("問題をつくる"), QRect(720, 3600, 3015, 1095), 0x00FF00FF,
+            fonts::mincho, true,
+            QStringLiteral("三角形や四角形の問題が作れるよ。直すこともできるよ。") });
     connect(triangle, &QPushButton::clicked, this,
-            [this] { leaveFor([this] { m_navigation.showWorkspace(triangleKind()); }); });
+        [this] { leaveFor([this] { m_navigation.showWorkspace(triangleKind()); }); });
     connect(quadrilateral, &QPushButton::clicked, this,
-            [this] { leaveFor([this] { m_navigation.showWorkspace(quadrilateralKind()); }); });
+        [this] { leaveFor([this] { m_navigation.showWorkspace(quadrilateralKind()); }); });
     connect(editor, &QPushButton::clicked, this,
-            [this] { leaveFor([this] { m_navigation.showEditor(); }); });
+        [this] { leaveFor([this] { m_navigation.showEditor(); }); });
 
     auto *frame = new QGroupBox(QStringLiteral("問題をしますか。"), client);
     frame->setObjectName(QStringLiteral("Frame1"));
@@ -88,13 +90,13 @@ void MainMenuWindow::buildControls()
     widgets::setFaceColor(frame, 0x00FFFFC0);
     widgets::setTextColor(frame, 0x000000FF);
 
-    auto *on = makeDesignedButton(frame, {"Option1", QStringLiteral("問題をする"),
-                                          QRect(240, 600, 2535, 495), 0x0000FF00, fonts::mincho,
-                                          true, QStringLiteral("作った問題ができるよ")});
-    auto *off = makeDesignedButton(frame, {"Option2", QStringLiteral("問題はしない"),
-                                           QRect(240, 1320, 2535, 495), 0x0000FF00, fonts::mincho,
-                                           true, QStringLiteral("問題はでてこないよ")});
-    for (QPushButton *option : {on, off}) {
+    auto *on = makeDesignedButton(frame,
+        { "Option1", QStringLiteral("問題をする"), QRect(240, 600, 2535, 495), 0x0000FF00,
+            fonts::mincho, true, QStringLiteral("作った問題ができるよ") });
+    auto *off = makeDesignedButton(frame,
+        { "Option2", QStringLiteral("問題はしない"), QRect(240, 1320, 2535, 495), 0x0000FF00,
+            fonts::mincho, true, QStringLiteral("問題はでてこないよ") });
+    for (QPushButton *option : { on, off }) {
         option->setCheckable(true);
         widgets::setTextColor(option, 0x00000000);
     }
@@ -122,11 +124,11 @@ void MainMenuWindow::buildMenus()
     };
     // Each item does exactly what its button does.
     item(file, "mnusankaku", QStringLiteral("三角形"),
-         [this] { findChild<QPushButton *>(QStringLiteral("Command1"))->click(); });
+        [this] { findChild<QPushButton *>(QStringLiteral("Command1"))->click(); });
     item(file, "mnusikaku", QStringLiteral("四角形"),
-         [this] { findChild<QPushButton *>(QStringLiteral("Command2"))->click(); });
+        [this] { findChild<QPushButton *>(QStringLiteral("Command2"))->click(); });
     item(file, "mnumondai", QStringLiteral("問題をつくる"),
-         [this] { findChild<QPushButton *>(QStringLiteral("Command3"))->click(); });
+        [this] { findChild<QPushButton *>(QStringLiteral("Command3"))->click(); });
     file->addSeparator()->setObjectName(QStringLiteral("mnubar1"));
     item(file, "mnuend", QStringLiteral("おわりにする"), [this] { m_navigation.endProgram(); });
 
@@ -154,7 +156,7 @@ void MainMenuWindow::centre()
         const QRect whole = screen->geometry();
         const QSize outer = frameGeometry().size();
         move(whole.left() + (whole.width() - outer.width()) / 2,
-             whole.top() + (whole.height() - outer.height()) / 2);
+            whole.top() + (whole.height() - outer.height()) / 2);
     }
 }
 

@@ -7,8 +7,8 @@
 #include "workspace/workspacecontroller.h"
 
 #include <QPointer>
-#include <QWidget>
 #include <QSize>
+#include <QWidget>
 
 class Dialogs;
 class QWidget;

@@ -11,7 +11,8 @@
 #include <QIcon>
 #include <QWidget>
 
-namespace startup {
+namespace startup
+{
 
 int Main(int argc, char **argv)
 {

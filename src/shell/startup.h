@@ -2,7 +2,8 @@
 // main menu.
 #pragma once
 
-namespace startup {
+namespace startup
+{
 
 int Main(int argc, char **argv);
 

@@ -15,12 +15,13 @@ const InputDialog::Design &InputDialog::compassDesign()
         QStringLiteral("frmcompas"),
         QStringLiteral("コンパスをつかう"),
         QSize(6630, 1530),
-        {QStringLiteral("はんけいを入れて、（OK）をおしてください。マウスで中心をクリックすると円がか"
-                        "けます。１ますが１cmです。"),
-         QRect(240, 120, 6255, 615), fonts::mincho, 12},
-        {QStringLiteral("はんけい"), QRect(600, 960, 1215, 375), fonts::pGothic, 14.25, true},
-        {QString(), QRect(1920, 840, 1095, 495), fonts::pGothic, 15.75},
-        {QStringLiteral("OK"), QRect(4200, 840, 1815, 495), fonts::pGothic, 14.25, true},
+        { QStringLiteral(
+              "はんけいを入れて、（OK）をおしてください。マウスで中心をクリックすると円がか"
+              "けます。１ますが１cmです。"),
+            QRect(240, 120, 6255, 615), fonts::mincho, 12 },
+        { QStringLiteral("はんけい"), QRect(600, 960, 1215, 375), fonts::pGothic, 14.25, true },
+        { QString(), QRect(1920, 840, 1095, 495), fonts::pGothic, 15.75 },
+        { QStringLiteral("OK"), QRect(4200, 840, 1815, 495), fonts::pGothic, 14.25, true },
         0x00000000,
         false,
         0x0000FFFF,
@@ -34,12 +35,13 @@ const InputDialog::Design &InputDialog::protractorDesign()
         QStringLiteral("frmbundoki"),
         QStringLiteral("ぶんどきをつかおう"),
         QSize(7125, 1485),
-        {QStringLiteral("はかりたい角度を入れて、（OK）をおしてください。マウスでドラッグすると線がうご"
-                        "きます。"),
-         QRect(120, 120, 6855, 615), fonts::mincho, 14.25},
-        {QStringLiteral("かくど"), QRect(240, 960, 1095, 495), fonts::pGothic, 15.75, true},
-        {QString(), QRect(1320, 840, 1095, 495), fonts::pGothic, 15.75},
-        {QStringLiteral("OK"), QRect(3480, 840, 1695, 495), fonts::pGothic, 15.75, true},
+        { QStringLiteral(
+              "はかりたい角度を入れて、（OK）をおしてください。マウスでドラッグすると線がうご"
+              "きます。"),
+            QRect(120, 120, 6855, 615), fonts::mincho, 14.25 },
+        { QStringLiteral("かくど"), QRect(240, 960, 1095, 495), fonts::pGothic, 15.75, true },
+        { QString(), QRect(1320, 840, 1095, 495), fonts::pGothic, 15.75 },
+        { QStringLiteral("OK"), QRect(3480, 840, 1695, 495), fonts::pGothic, 15.75, true },
         0x000000FF,
         true,
         0x00FFFF00,
@@ -47,7 +49,8 @@ const InputDialog::Design &InputDialog::protractorDesign()
     return design;
 }
 
-namespace {
+namespace
+{
 
 QRect pixels(const QRect &twips)
 {
@@ -56,30 +59,32 @@ QRect pixels(const QRect &twips)
 
 } // namespace
 
-InputDialog::InputDialog(const Design &design, const QString &text, ToolDialogs::AcceptText accept,
-                         QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
-                          | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+InputDialog::InputDialog(
+    const Design &design, const QString &text, ToolDialogs::AcceptText accept, QWidget *parent)
+    : QDialog(parent,
+        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
+            | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_accept(std::move(accept))
 {
     setObjectName(design.name);
     setWindowTitle(design.caption);
     setFixedSize(widgets::twipsToPixels(design.twips.width()),
-                 widgets::twipsToPixels(design.twips.height()));
+        widgets::twipsToPixels(design.twips.height()));
 
     auto *instructions = new QLabel(design.instructions.text, this);
     instructions->setObjectName(QStringLiteral("Label1"));
     instructions->setWordWrap(true);
     instructions->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    instructions->setFont(fonts::designFont(design.instructions.family, design.instructions.points));
+    instructions->setFont(
+        fonts::designFont(design.instructions.family, design.instructions.points));
     instructions->setGeometry(pixels(design.instructions.twips));
 
     auto *label = new QLabel(design.label.text, this);
     label->setObjectName(QStringLiteral("Label2"));
     label->setFont(fonts::designFont(design.label.family, design.label.points, design.label.bold));
     label->setGeometry(pixels(design.label.twips));
-    label->setAlignment(design.labelCentred ? Qt::AlignHCenter | Qt::AlignTop
-                                            : Qt::AlignLeft | Qt::AlignTop);
+    label->setAlignment(
+        design.labelCentred ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
     widgets::setTextColor(label, design.labelColor);
 
     m_box = new QLineEdit(text, this);
@@ -99,7 +104,7 @@ InputDialog::InputDialog(const Design &design, const QString &text, ToolDialogs:
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect whole = screen->geometry();
         move(whole.left() + (whole.width() - width()) / 2,
-             whole.top() + (whole.height() - height()) / 2);
+            whole.top() + (whole.height() - height()) / 2);
     }
     m_box->setFocus();
 }

@@ -31,8 +31,8 @@ public:
     static const Design &compassDesign();
     static const Design &protractorDesign();
 
-    InputDialog(const Design &design, const QString &text, ToolDialogs::AcceptText accept,
-                QWidget *parent);
+    InputDialog(
+        const Design &design, const QString &text, ToolDialogs::AcceptText accept, QWidget *parent);
 
 private:
     void okPressed();

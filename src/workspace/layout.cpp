@@ -2,7 +2,8 @@
 
 #include "platform/numbers.h"
 
-namespace layout {
+namespace layout
+{
 
 float scaleFor(int clientWidth)
 {
@@ -26,11 +27,11 @@ WorkspaceLayout workspaceLayout(int clientWidth, int clientHeight, int panelBord
     const double H = clientHeight;
     const auto px = [](double v) { return int(numbers::roundHalfEven16Clamped(v)); };
     // A row whose four values are given in pixels already (formulas in W and H).
-    const auto placePixels = [&](const char *name, double left, double top, double width,
-                                 double height) {
-        result.placements.push_back(
-            {QString::fromLatin1(name), QRect(px(left), px(top), px(width), px(height))});
-    };
+    const auto placePixels
+        = [&](const char *name, double left, double top, double width, double height) {
+              result.placements.push_back(
+                  { QString::fromLatin1(name), QRect(px(left), px(top), px(width), px(height)) });
+          };
     // A row in design units.
     const auto place = [&](const char *name, double left, double top, double width, double height) {
         placePixels(name, double(s) * left, double(s) * top, double(s) * width, double(s) * height);
@@ -41,14 +42,14 @@ WorkspaceLayout workspaceLayout(int clientWidth, int clientHeight, int panelBord
     place("pictool1", 10, 260, 80, 200);
     place("pictool2", 10, 500, 80, 136);
     place("cmdmondai", 10, 20, 80, 30);
-    placePixels("picmondai", (W - double(s) * 100) / 2, 0, (W - double(s) * 100) / 2,
-                double(s) * 200);
+    placePixels(
+        "picmondai", (W - double(s) * 100) / 2, 0, (W - double(s) * 100) / 2, double(s) * 200);
 
     const QRect panel = result.placements.back().rect;
     const double innerWidth = panel.width() - 2 * panelBorder;
     const double innerHeight = panel.height() - 2 * panelBorder;
     placePixels("lblmondai", double(s) * 10, double(s) * 10, innerWidth - double(s) * 20,
-                innerHeight - double(s) * 50);
+        innerHeight - double(s) * 50);
     const double bottomRow = innerHeight - double(s) * 30;
     placePixels("lblsetumei", double(s) * 5, bottomRow, double(s) * 230, double(s) * 20);
     placePixels("cmdtugi", double(s) * 350, bottomRow, double(s) * 100, double(s) * 26);
@@ -74,15 +75,15 @@ WorkspaceLayout workspaceLayout(int clientWidth, int clientHeight, int panelBord
 
     const auto font = [&](std::initializer_list<const char *> names, double design) {
         for (const char *name : names)
-            result.fonts.push_back({QString::fromLatin1(name), double(s) * design});
+            result.fonts.push_back({ QString::fromLatin1(name), double(s) * design });
     };
-    font({"cmdsankaku"}, 13);
-    font({"cmdiro", "cmdkesu", "cmdmodosu", "cmdend", "cmdyomikomi", "cmdhozon", "cmdmondai",
-          "cmdtugi", "cmdmodoru", "lblsetumei"},
-         12);
-    font({"op1_0", "op1_1", "op1_2", "op1_3"}, 11);
-    font({"cmdhkesu", "cmdhdasu", "cmdcompas", "cmdyarinaosi", "cmdbundoki", "cmdclear"}, 10);
-    font({"lblmondai"}, 20);
+    font({ "cmdsankaku" }, 13);
+    font({ "cmdiro", "cmdkesu", "cmdmodosu", "cmdend", "cmdyomikomi", "cmdhozon", "cmdmondai",
+             "cmdtugi", "cmdmodoru", "lblsetumei" },
+        12);
+    font({ "op1_0", "op1_1", "op1_2", "op1_3" }, 11);
+    font({ "cmdhkesu", "cmdhdasu", "cmdcompas", "cmdyarinaosi", "cmdbundoki", "cmdclear" }, 10);
+    font({ "lblmondai" }, 20);
     return result;
 }
 

@@ -7,7 +7,8 @@
 #include <QString>
 #include <vector>
 
-namespace layout {
+namespace layout
+{
 
 // The window's scale: client width / 1016, in single precision.
 float scaleFor(int clientWidth);

@@ -54,11 +54,12 @@ void WorkspaceController::shape1_visible(float x, float y)
             ws.controls.setEnabled(QStringLiteral("cmdbundoki"), true);
             ws.controls.setEnabled(QStringLiteral("mnubundoki"), true);
             ws.canvas.placeMarker(Marker::Shape1, float(corner.x() - 10.0 * double(s)),
-                                  float(corner.y() - 10.0 * double(s)));
+                float(corner.y() - 10.0 * double(s)));
             ws.last_x = float(double(ws.down_x) - corner.x());
             ws.last_y = float(double(ws.down_y) - corner.y());
             for (int g = 0; g < 2; ++g) {
-                const QPointF anchor = ws.table.corner(i, ws.kind.guideAnchors[size_t(c)][size_t(g)]);
+                const QPointF anchor
+                    = ws.table.corner(i, ws.kind.guideAnchors[size_t(c)][size_t(g)]);
                 ws.canvas.setLineEnd(Lines::ldummy, g, float(anchor.x()), float(anchor.y()));
             }
             ws.cur_vertex = qint16(c);
@@ -126,8 +127,8 @@ void WorkspaceController::move(int buttons, float x, float y)
         }
     }
     if (ws.shape_drag == vbTrue && shapelines::exists(ws, ws.cur_shape)) {
-        shapelines::translate(ws, ws.cur_shape, double(x) - double(ws.down_x),
-                              double(y) - double(ws.down_y));
+        shapelines::translate(
+            ws, ws.cur_shape, double(x) - double(ws.down_x), double(y) - double(ws.down_y));
         shapelines::store_shape(ws, ws.cur_shape);
     }
     ws.down_x = x;
@@ -150,7 +151,7 @@ void WorkspaceController::release(int button, float x, float y)
         shapelines::store_shape(ws, ws.cur_shape);
         const QPointF corner = ws.table.corner(ws.cur_shape, ws.cur_vertex);
         ws.canvas.placeMarker(Marker::Shape1, float(corner.x() - 10.0 * double(s)),
-                              float(corner.y() - 10.0 * double(s)));
+            float(corner.y() - 10.0 * double(s)));
         if (ws.shapeShown(ws.cur_shape))
             ws.canvas.setMarkerVisible(Marker::Shape1, true);
     }

@@ -19,8 +19,8 @@ void WorkspaceController::newShape()
     ws.table.shape_alive[size_t(n)] = vbTrue;
     for (int c = 0; c < ws.corners(); ++c) {
         const QPointF base = ws.kind.standardCorners[size_t(c)];
-        shapelines::setCorner(ws, n, c, float(s * 50 * n + s * base.x()),
-                              float(s * 20 * n + s * base.y()));
+        shapelines::setCorner(
+            ws, n, c, float(s * 50 * n + s * base.x()), float(s * 20 * n + s * base.y()));
     }
     shapelines::store_shape(ws, n);
     ws.table.shape_color[size_t(n)] = ws.canvas.line(Lines::Line1, n).color;

@@ -2,26 +2,26 @@
 
 #include <cmath>
 
-namespace {
+namespace
+{
 
 ShapeKind makeTriangle()
 {
     ShapeKind kind;
     kind.corners = 3;
-    kind.sides = {{{0, 1}, {0, 2}, {1, 2}, {0, 0}}};
-    kind.cornerEnds = {{
-        {LineEnd {1, true}, LineEnd {0, true}},
-        {LineEnd {2, true}, LineEnd {0, false}},
-        {LineEnd {1, false}, LineEnd {2, false}},
+    kind.sides = { { { 0, 1 }, { 0, 2 }, { 1, 2 }, { 0, 0 } } };
+    kind.cornerEnds = { {
+        { LineEnd { 1, true }, LineEnd { 0, true } },
+        { LineEnd { 2, true }, LineEnd { 0, false } },
+        { LineEnd { 1, false }, LineEnd { 2, false } },
         {},
-    }};
-    kind.storedFrom = {LineEnd {0, true}, LineEnd {0, false}, LineEnd {1, false}, {}};
-    kind.guideAnchors = {{{2, 1}, {2, 0}, {0, 1}, {0, 0}}};
+    } };
+    kind.storedFrom = { LineEnd { 0, true }, LineEnd { 0, false }, LineEnd { 1, false }, {} };
+    kind.guideAnchors = { { { 2, 1 }, { 2, 0 }, { 0, 1 }, { 0, 0 } } };
     // 60 degrees with pi taken as 3.141593, as the apex has always been placed.
     const double theta = 60 * 3.141593 / 180;
-    kind.standardCorners = {QPointF(100, 400), QPointF(450, 400),
-                            QPointF(100 + 350 * std::cos(theta), 400 - 350 * std::sin(theta)),
-                            QPointF()};
+    kind.standardCorners = { QPointF(100, 400), QPointF(450, 400),
+        QPointF(100 + 350 * std::cos(theta), 400 - 350 * std::sin(theta)), QPointF() };
 
     ShapeKind::Texts &t = kind.texts;
     t.windowName = QStringLiteral("frmsankaku");
@@ -55,17 +55,18 @@ ShapeKind makeQuadrilateral()
 {
     ShapeKind kind;
     kind.corners = 4;
-    kind.sides = {{{0, 1}, {1, 2}, {2, 3}, {3, 0}}};
-    kind.cornerEnds = {{
-        {LineEnd {3, false}, LineEnd {0, true}},
-        {LineEnd {1, true}, LineEnd {0, false}},
-        {LineEnd {1, false}, LineEnd {2, true}},
-        {LineEnd {3, true}, LineEnd {2, false}},
-    }};
-    kind.storedFrom = {LineEnd {0, true}, LineEnd {1, true}, LineEnd {2, true}, LineEnd {3, true}};
-    kind.guideAnchors = {{{1, 3}, {2, 0}, {1, 3}, {2, 0}}};
-    kind.standardCorners = {QPointF(100, 400), QPointF(400, 400), QPointF(400, 100),
-                            QPointF(100, 100)};
+    kind.sides = { { { 0, 1 }, { 1, 2 }, { 2, 3 }, { 3, 0 } } };
+    kind.cornerEnds = { {
+        { LineEnd { 3, false }, LineEnd { 0, true } },
+        { LineEnd { 1, true }, LineEnd { 0, false } },
+        { LineEnd { 1, false }, LineEnd { 2, true } },
+        { LineEnd { 3, true }, LineEnd { 2, false } },
+    } };
+    kind.storedFrom
+        = { LineEnd { 0, true }, LineEnd { 1, true }, LineEnd { 2, true }, LineEnd { 3, true } };
+    kind.guideAnchors = { { { 1, 3 }, { 2, 0 }, { 1, 3 }, { 2, 0 } } };
+    kind.standardCorners
+        = { QPointF(100, 400), QPointF(400, 400), QPointF(400, 100), QPointF(100, 100) };
     kind.protractorModeSurvivesClosing = true;
     kind.anyReleaseEndsCompass = true;
 

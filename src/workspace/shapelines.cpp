@@ -8,7 +8,8 @@ bool WorkspaceState::shapeShown(int i) const
     return line1.exists(i) && line1.at(i).visible;
 }
 
-namespace shapelines {
+namespace shapelines
+{
 
 void setCorner(WorkspaceState &ws, int i, int c, float x, float y)
 {

@@ -5,7 +5,8 @@
 
 struct WorkspaceState;
 
-namespace shapelines {
+namespace shapelines
+{
 
 // Puts both line ends that make corner c of shape i on (x, y).
 void setCorner(WorkspaceState &ws, int i, int c, float x, float y);

@@ -16,13 +16,13 @@ QPointF ShapeTable::corner(int i, int c) const
     const auto at = size_t(i);
     switch (c) {
     case 0:
-        return {vx1[at], vy1[at]};
+        return { vx1[at], vy1[at] };
     case 1:
-        return {vx2[at], vy2[at]};
+        return { vx2[at], vy2[at] };
     case 2:
-        return {vx3[at], vy3[at]};
+        return { vx3[at], vy3[at] };
     default:
-        return {cornerTextValue(vx4[at]).value_or(0.0), cornerTextValue(vy4[at]).value_or(0.0)};
+        return { cornerTextValue(vx4[at]).value_or(0.0), cornerTextValue(vy4[at]).value_or(0.0) };
     }
 }
 
@@ -30,12 +30,12 @@ std::array<std::optional<float>, 2> ShapeTable::cornerAsLineEnd(int i, int c) co
 {
     if (c < 3) {
         const QPointF p = corner(i, c);
-        return {float(p.x()), float(p.y())};
+        return { float(p.x()), float(p.y()) };
     }
     const auto x = cornerTextValue(vx4[size_t(i)]);
     const auto y = cornerTextValue(vy4[size_t(i)]);
-    return {x ? std::optional<float>(float(*x)) : std::nullopt,
-            y ? std::optional<float>(float(*y)) : std::nullopt};
+    return { x ? std::optional<float>(float(*x)) : std::nullopt,
+        y ? std::optional<float>(float(*y)) : std::nullopt };
 }
 
 void ShapeTable::setCorner(int i, int c, float x, float y)
@@ -69,5 +69,5 @@ QPointF ShapeTable::centre(int i, int corners) const
         x += p.x();
         y += p.y();
     }
-    return {x / corners, y / corners};
+    return { x / corners, y / corners };
 }

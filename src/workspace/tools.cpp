@@ -9,10 +9,11 @@
 
 using Lines = CanvasModel::Lines;
 
-namespace {
+namespace
+{
 
-const char *const gridPictures[] = {"aaa.gif", "bbb.gif", "ccc.gif"};
-constexpr int pixelsPerSquare[] = {50, 40, 32};
+const char *const gridPictures[] = { "aaa.gif", "bbb.gif", "ccc.gif" };
+constexpr int pixelsPerSquare[] = { 50, 40, 32 };
 
 } // namespace
 
@@ -116,8 +117,8 @@ void WorkspaceController::lkakudo_visible()
     for (int arm = 0; arm < 2; ++arm)
         ws.canvas.setLineStart(Lines::lkakudo, arm, float(p.x()), float(p.y()));
     ws.canvas.setLineEnd(Lines::lkakudo, 0, float(p.x() + L), float(p.y()));
-    ws.canvas.setLineEnd(Lines::lkakudo, 1, float(p.x() + L * std::cos(a)),
-                         float(p.y() - L * std::sin(a)));
+    ws.canvas.setLineEnd(
+        Lines::lkakudo, 1, float(p.x() + L * std::cos(a)), float(p.y() - L * std::sin(a)));
     ws.canvas.setLineVisible(Lines::lkakudo, 0, true);
     ws.canvas.setLineVisible(Lines::lkakudo, 1, true);
 }
@@ -135,9 +136,9 @@ void WorkspaceController::lkakudo_move(float x, float y)
     const double phi = theta + ws.program.kakudo / 180.0 * pi;
     const double sign = x > p.x() ? 1.0 : -1.0;
     ws.canvas.setLineEnd(Lines::lkakudo, 0, float(p.x() + sign * L * std::cos(theta)),
-                         float(p.y() - sign * L * std::sin(theta)));
+        float(p.y() - sign * L * std::sin(theta)));
     ws.canvas.setLineEnd(Lines::lkakudo, 1, float(p.x() + sign * L * std::cos(phi)),
-                         float(p.y() - sign * L * std::sin(phi)));
+        float(p.y() - sign * L * std::sin(phi)));
 }
 
 void WorkspaceController::clearProtractor()

@@ -9,7 +9,8 @@
 using Lines = CanvasModel::Lines;
 using Marker = CanvasModel::Marker;
 
-namespace {
+namespace
+{
 
 // The design of the line arrays: member 0 of each, as the window's design has it.
 std::array<CanvasLine, CanvasModel::lineArrayCount> designLines()
@@ -25,7 +26,7 @@ std::array<CanvasLine, CanvasModel::lineArrayCount> designLines()
     arm.color = 0x00C0C0C0;
     arm.width = 2;
     arm.visible = false;
-    return {side, side, side, side, guide, arm};
+    return { side, side, side, side, guide, arm };
 }
 
 } // namespace
@@ -58,11 +59,11 @@ void WorkspaceController::open(QSize client)
 
     ControlStates &controls = ws.controls;
     controls.clear();
-    for (const char *designDisabled : {"cmdhdasu", "cmdbundoki", "cmdclear"})
+    for (const char *designDisabled : { "cmdhdasu", "cmdbundoki", "cmdclear" })
         controls.setEnabled(QString::fromLatin1(designDisabled), false);
     controls.setVisible(QStringLiteral("pictool1"), false);
     controls.setVisible(QStringLiteral("picmondai"), false);
-    for (const char *name : {"mnuhtukeru", "mnusettei", "mnubundoki", "mnuclear"})
+    for (const char *name : { "mnuhtukeru", "mnusettei", "mnubundoki", "mnuclear" })
         controls.setEnabled(QString::fromLatin1(name), false);
 
     set_form();
@@ -91,7 +92,8 @@ void WorkspaceController::set_form()
     const float s = ws.scale();
     for (int c = 0; c < ws.corners(); ++c) {
         const QPointF design = ws.kind.standardCorners[size_t(c)];
-        shapelines::setCorner(ws, 0, c, float(double(s) * design.x()), float(double(s) * design.y()));
+        shapelines::setCorner(
+            ws, 0, c, float(double(s) * design.x()), float(double(s) * design.y()));
     }
     shapelines::store_shape(ws, 0);
     ws.table.shape_alive[0] = vbTrue;

@@ -15,7 +15,7 @@ public:
     // for a move the buttons held, added together.
     enum Button { Left = 1, Right = 2, Middle = 4 };
     static constexpr int widthOptionCount = 4;
-    static constexpr std::array<int, widthOptionCount> optionWidths {1, 3, 5, 10};
+    static constexpr std::array<int, widthOptionCount> optionWidths { 1, 3, 5, 10 };
 
     WorkspaceController(const ShapeKind &kind, ProgramState &program);
 

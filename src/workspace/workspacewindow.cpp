@@ -19,7 +19,8 @@
 #include <QPushButton>
 #include <QScreen>
 
-namespace {
+namespace
+{
 
 // The problem panel and its labels hide the panel when clicked.
 class ClickToHide : public QObject
@@ -58,9 +59,10 @@ constexpr int problemPanelBorder = 1;
 } // namespace
 
 WorkspaceWindow::WorkspaceWindow(WorkspaceController &controller, Navigation &navigation,
-                                 Dialogs *dialogs, ToolDialogs *toolDialogs, QSize screen)
-    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                               | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    Dialogs *dialogs, ToolDialogs *toolDialogs, QSize screen)
+    : QMainWindow(nullptr,
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+            | Qt::MSWindowsFixedSizeDialogHint)
     , m_controller(controller)
     , m_navigation(navigation)
     , m_dialogs(dialogs)
@@ -101,8 +103,8 @@ WorkspaceWindow::Handler WorkspaceWindow::command(const std::function<void()> &a
     };
 }
 
-QAction *WorkspaceWindow::addItem(QMenu *menu, const char *name, const QString &caption,
-                                  const Handler &handler)
+QAction *WorkspaceWindow::addItem(
+    QMenu *menu, const char *name, const QString &caption, const Handler &handler)
 {
     QAction *action = menu->addAction(caption);
     named(action, QString::fromLatin1(name));
@@ -111,9 +113,7 @@ QAction *WorkspaceWindow::addItem(QMenu *menu, const char *name, const QString &
 }
 
 QAbstractButton *WorkspaceWindow::addButton(QWidget *parent, const char *name,
-                                            const QString &caption, quint32 face,
-                                            const QString &tooltip, const Handler &handler,
-                                            bool bold)
+    const QString &caption, quint32 face, const QString &tooltip, const Handler &handler, bool bold)
 {
     QPushButton *button = widgets::makeButton(parent, QString(), caption, tooltip);
     named(button, QString::fromLatin1(name));
@@ -139,20 +139,20 @@ void WorkspaceWindow::buildMenus()
 
     QMenu *file = menu(nullptr, QStringLiteral("mnufile"), QStringLiteral("えらぶ"));
     addItem(file, "mnuyomikomu", QStringLiteral("よみこむ"),
-            [this] { drawingcommands::load(m_controller, *m_dialogs); });
+        [this] { drawingcommands::load(m_controller, *m_dialogs); });
     file->addSeparator();
     addItem(file, "mnuhozon", QStringLiteral("ほぞんする"),
-            [this] { drawingcommands::save(m_controller, *m_dialogs); });
+        [this] { drawingcommands::save(m_controller, *m_dialogs); });
     file->addSeparator();
     addItem(file, "mnusankaku", t.newShapeMenu, [&c] { c.newShape(); });
     file->addSeparator();
     // "もどる" and "おわり" close the window; nothing may touch it afterwards.
     connect(file->addAction(QStringLiteral("もどる")), &QAction::triggered, this,
-            &WorkspaceWindow::backToMainMenu);
+        &WorkspaceWindow::backToMainMenu);
     named(file->actions().constLast(), QStringLiteral("mnumodoru"));
     file->addSeparator();
     connect(file->addAction(QStringLiteral("おわり")), &QAction::triggered, this,
-            [this] { m_navigation.endProgram(); });
+        [this] { m_navigation.endProgram(); });
     named(file->actions().constLast(), QStringLiteral("mnuend"));
 
     QMenu *grid = menu(nullptr, t.gridMenuName, QStringLiteral("方眼"));
@@ -166,7 +166,7 @@ void WorkspaceWindow::buildMenus()
 
     QMenu *settings = menu(nullptr, QStringLiteral("mnusettei"), t.settingsMenu);
     addItem(settings, "mnucolor", QStringLiteral("せんの色"),
-            [this] { m_controller.chooseColour(*m_dialogs); });
+        [this] { m_controller.chooseColour(*m_dialogs); });
     settings->addSeparator();
     QMenu *widths = menu(settings, QStringLiteral("mnufutosa"), QStringLiteral("せんの太さ"));
     addItem(widths, "mnuwidth1", QStringLiteral("ほそい"), [&c] { c.setWidth(1); });
@@ -179,16 +179,17 @@ void WorkspaceWindow::buildMenus()
 
     QMenu *tools = menu(nullptr, t.toolsMenuName, QStringLiteral("きのう"));
     addItem(tools, t.compassItemName.toLatin1().constData(), QStringLiteral("コンパス"),
-            [this] { m_controller.startCompass(*m_toolDialogs); });
+        [this] { m_controller.startCompass(*m_toolDialogs); });
     addItem(tools, "mnuyarinaosi", QStringLiteral("円をけす"), [&c] { c.eraseCircles(); });
     tools->addSeparator();
     addItem(tools, "mnubundoki", QStringLiteral("ぶんどき"),
-            [this] { m_controller.startProtractor(*m_toolDialogs, *m_dialogs); });
+        [this] { m_controller.startProtractor(*m_toolDialogs, *m_dialogs); });
     addItem(tools, "mnuclear", QStringLiteral("ぶんどきをけす"), [&c] { c.clearProtractor(); });
 
     QAction *notice = menuBar()->addAction(QStringLiteral("お知らせ"));
     named(notice, QStringLiteral("mnusirase"));
-    connect(notice, &QAction::triggered, this, command([this] { m_controller.showNotice(*m_dialogs); }));
+    connect(notice, &QAction::triggered, this,
+        command([this] { m_controller.showNotice(*m_dialogs); }));
 }
 
 void WorkspaceWindow::buildControls()
@@ -215,60 +216,63 @@ void WorkspaceWindow::buildControls()
     named(tool, QStringLiteral("pictool"));
 
     viaItem(addButton(tool, "cmdsankaku", t.newShapeCaption, 0x0000FF00, t.newShapeTooltip, {}),
-            QStringLiteral("mnusankaku"));
+        QStringLiteral("mnusankaku"));
     viaItem(addButton(tool, "cmdyomikomi", QStringLiteral("よみこむ"), 0x00FF00FF,
-                      QStringLiteral("今まで作ったものをよみこめるよ。"), {}),
-            QStringLiteral("mnuyomikomu"));
-    addButton(tool, "cmdmondai", QStringLiteral("もんだい"), 0x00FFFFFF,
-              QStringLiteral("もんだいがでるよ"), [&c] { c.showProblemPanel(); }, true);
+                QStringLiteral("今まで作ったものをよみこめるよ。"), {}),
+        QStringLiteral("mnuyomikomu"));
+    addButton(
+        tool, "cmdmondai", QStringLiteral("もんだい"), 0x00FFFFFF,
+        QStringLiteral("もんだいがでるよ"), [&c] { c.showProblemPanel(); }, true);
     viaItem(addButton(tool, "cmdhozon", QStringLiteral("ほぞん"), 0x00FF00FF,
-                      QStringLiteral("作ったものを保存できるよ。"), {}),
-            QStringLiteral("mnuhozon"));
+                QStringLiteral("作ったものを保存できるよ。"), {}),
+        QStringLiteral("mnuhozon"));
     viaItem(addButton(tool, "cmdhkesu", QStringLiteral("方眼をけす"), 0x00FFFF00,
-                      QStringLiteral("方眼をけします。"), {}),
-            QStringLiteral("mnuhkesu"));
+                QStringLiteral("方眼をけします。"), {}),
+        QStringLiteral("mnuhkesu"));
     viaItem(addButton(tool, "cmdhdasu", QStringLiteral("方眼をだす"), 0x00FFFF00,
-                      QStringLiteral("方眼を出します。"), {}),
-            QStringLiteral("mnuhtukeru"));
+                QStringLiteral("方眼を出します。"), {}),
+        QStringLiteral("mnuhtukeru"));
 
     QFrame *settings = makePanel(tool, "pictool1", 0x00FFFFC0);
     named(settings, QStringLiteral("pictool1"));
     viaItem(addButton(settings, "cmdiro", QStringLiteral("色"), 0x0000FF00, t.colourTooltip, {}),
-            QStringLiteral("mnucolor"));
-    const QString widthCaptions[] = {QStringLiteral("ほそい"), QStringLiteral("ふつう"),
-                                     QStringLiteral("ふとい"), QStringLiteral("もっと太")};
-    const QString widthTooltips[] = {QStringLiteral("線がほそい"), QStringLiteral("線はふつうの太さ"),
-                                     QStringLiteral("線は太い"), QStringLiteral("線はもっと太い")};
+        QStringLiteral("mnucolor"));
+    const QString widthCaptions[] = { QStringLiteral("ほそい"), QStringLiteral("ふつう"),
+        QStringLiteral("ふとい"), QStringLiteral("もっと太") };
+    const QString widthTooltips[]
+        = { QStringLiteral("線がほそい"), QStringLiteral("線はふつうの太さ"),
+              QStringLiteral("線は太い"), QStringLiteral("線はもっと太い") };
     auto *widthOptions = new QButtonGroup(settings);
     for (int k = 0; k < WorkspaceController::widthOptionCount; ++k) {
         const QByteArray name = "op1_" + QByteArray::number(k);
-        QAbstractButton *option = addButton(settings, name.constData(), widthCaptions[k], 0x0000FF00,
-                                            widthTooltips[k],
-                                            [&c, k] { c.widthOptionClicked(k); }, k == 3);
+        QAbstractButton *option = addButton(
+            settings, name.constData(), widthCaptions[k], 0x0000FF00, widthTooltips[k],
+            [&c, k] { c.widthOptionClicked(k); }, k == 3);
         option->setCheckable(true);
         widthOptions->addButton(option, k);
     }
     viaItem(addButton(settings, "cmdkesu", QStringLiteral("けす"), 0x0000FF00, t.deleteTooltip, {}),
-            QStringLiteral("mnukesu"));
-    viaItem(addButton(tool, "cmdmodosu", QStringLiteral("もどす"), 0x0000FF00, t.restoreTooltip, {}),
-            QStringLiteral("mnudasu"));
+        QStringLiteral("mnukesu"));
+    viaItem(
+        addButton(tool, "cmdmodosu", QStringLiteral("もどす"), 0x0000FF00, t.restoreTooltip, {}),
+        QStringLiteral("mnudasu"));
 
     QFrame *instruments = makePanel(tool, "pictool2", 0x00C0FFFF);
     named(instruments, QStringLiteral("pictool2"));
     viaItem(addButton(instruments, "cmdcompas", QStringLiteral("コンパス"), 0x0000FFFF,
-                      QStringLiteral("コンパスで円がかけるよ"), {}, true),
-            t.compassItemName);
+                QStringLiteral("コンパスで円がかけるよ"), {}, true),
+        t.compassItemName);
     viaItem(addButton(instruments, "cmdyarinaosi", QStringLiteral("円をけす"), 0x0000FFFF,
-                      t.eraseCirclesTooltip, {}),
-            QStringLiteral("mnuyarinaosi"));
+                t.eraseCirclesTooltip, {}),
+        QStringLiteral("mnuyarinaosi"));
     viaItem(addButton(instruments, "cmdbundoki", QStringLiteral("ぶんどき"), 0x0000FFFF,
-                      t.protractorTooltip, {}, true),
-            QStringLiteral("mnubundoki"));
+                t.protractorTooltip, {}, true),
+        QStringLiteral("mnubundoki"));
     viaItem(addButton(instruments, "cmdclear", QStringLiteral("ぶんどきをけす"), 0x0000FFFF,
-                      t.clearProtractorTooltip, {}),
-            QStringLiteral("mnuclear"));
-    QAbstractButton *back = addButton(tool, "cmdend", QStringLiteral("もどる"), 0x000000FF,
-                                      QStringLiteral("おわりにする。"), {});
+                t.clearProtractorTooltip, {}),
+        QStringLiteral("mnuclear"));
+    QAbstractButton *back = addButton(
+        tool, "cmdend", QStringLiteral("もどる"), 0x000000FF, QStringLiteral("おわりにする。"), {});
     connect(back, &QAbstractButton::clicked, this, &WorkspaceWindow::backToMainMenu);
 
     m_canvas = new CanvasWidget(c.state().canvas, client);
@@ -309,9 +313,9 @@ void WorkspaceWindow::buildControls()
     hint->installEventFilter(hider);
 
     addButton(problemPanel, "cmdmodoru", QStringLiteral("もどる"), 0x00FF00FF,
-              t.previousProblemTooltip, [&c] { c.previousProblem(); });
+        t.previousProblemTooltip, [&c] { c.previousProblem(); });
     addButton(problemPanel, "cmdtugi", QStringLiteral("次の問題"), 0x00FFFF80,
-              QStringLiteral("次の問題がでてきます。"), [&c] { c.nextProblem(); });
+        QStringLiteral("次の問題がでてきます。"), [&c] { c.nextProblem(); });
 }
 
 void WorkspaceWindow::open(QSize screen)
@@ -337,8 +341,8 @@ void WorkspaceWindow::open(QSize screen)
 void WorkspaceWindow::applyLayout()
 {
     const QSize client = m_controller.state().client;
-    const layout::WorkspaceLayout layout =
-        layout::workspaceLayout(client.width(), client.height(), problemPanelBorder);
+    const layout::WorkspaceLayout layout
+        = layout::workspaceLayout(client.width(), client.height(), problemPanelBorder);
     for (const layout::Placement &placement : layout.placements)
         if (auto *widget = qobject_cast<QWidget *>(m_named.value(placement.control)))
             widget->setGeometry(placement.rect);

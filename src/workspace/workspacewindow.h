@@ -25,8 +25,7 @@ public:
     // dialogs and toolDialogs replace the real dialogs when given (tests). screen
     // replaces the size of the primary screen when valid.
     WorkspaceWindow(WorkspaceController &controller, Navigation &navigation,
-                    Dialogs *dialogs = nullptr, ToolDialogs *toolDialogs = nullptr,
-                    QSize screen = {});
+        Dialogs *dialogs = nullptr, ToolDialogs *toolDialogs = nullptr, QSize screen = {});
     ~WorkspaceWindow() override;
 
     WorkspaceController &controller() { return m_controller; }
@@ -47,8 +46,7 @@ private:
     QObject *named(QObject *object, const QString &name);
     QAction *addItem(QMenu *menu, const char *name, const QString &caption, const Handler &handler);
     QAbstractButton *addButton(QWidget *parent, const char *name, const QString &caption,
-                               quint32 face, const QString &tooltip, const Handler &handler,
-                               bool bold = false);
+        quint32 face, const QString &tooltip, const Handler &handler, bool bold = false);
     Handler command(const std::function<void()> &action);
 
     WorkspaceController &m_controller;

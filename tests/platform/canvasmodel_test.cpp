@@ -4,7 +4,8 @@
 
 using Lines = CanvasModel::Lines;
 
-namespace {
+namespace
+{
 
 std::array<CanvasLine, CanvasModel::lineArrayCount> design()
 {
@@ -13,7 +14,7 @@ std::array<CanvasLine, CanvasModel::lineArrayCount> design()
     side.width = 3;
     CanvasLine hidden;
     hidden.visible = false;
-    return {side, side, side, side, hidden, hidden};
+    return { side, side, side, side, hidden, hidden };
 }
 
 } // namespace
@@ -46,7 +47,7 @@ TEST(CanvasModel, ChangesReportTheOldAndNewAreaOfVisibleItemsOnly)
     model.reset(design());
     QRectF touched;
     QObject::connect(&model, &CanvasModel::areaChanged,
-                     [&](const QRectF &area) { touched = touched.united(area); });
+        [&](const QRectF &area) { touched = touched.united(area); });
 
     model.setLineStart(Lines::Line1, 0, 10, 10);
     model.setLineEnd(Lines::Line1, 0, 20, 20);

@@ -15,7 +15,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 struct MainMenu {
     MainMenu()
@@ -42,7 +43,7 @@ TEST(MainMenu, IsBuiltAsDesigned)
     EXPECT_EQ(menu.window->objectName(), QStringLiteral("frmhajime"));
     EXPECT_EQ(menu.window->windowTitle(), QStringLiteral("ミルタン"));
     EXPECT_EQ(menu.window->centralWidget()->size(),
-              QSize(widgets::twipsToPixels(8985), widgets::twipsToPixels(6780)));
+        QSize(widgets::twipsToPixels(8985), widgets::twipsToPixels(6780)));
 
     const struct {
         const char *name;
@@ -50,20 +51,20 @@ TEST(MainMenu, IsBuiltAsDesigned)
         const char *tooltip;
         QRect twips;
     } buttons[] = {
-        {"Command1", "三角形", "三角形の学習ができるよ", QRect(720, 840, 3015, 1215)},
-        {"Command2", "四角形", "四角形の学習ができるよ。", QRect(720, 2160, 3015, 1215)},
-        {"Command3", "問題をつくる", "三角形や四角形の問題が作れるよ。直すこともできるよ。",
-         QRect(720, 3600, 3015, 1095)},
-        {"Option1", "問題をする", "作った問題ができるよ", QRect(240, 600, 2535, 495)},
-        {"Option2", "問題はしない", "問題はでてこないよ", QRect(240, 1320, 2535, 495)},
+        { "Command1", "三角形", "三角形の学習ができるよ", QRect(720, 840, 3015, 1215) },
+        { "Command2", "四角形", "四角形の学習ができるよ。", QRect(720, 2160, 3015, 1215) },
+        { "Command3", "問題をつくる", "三角形や四角形の問題が作れるよ。直すこともできるよ。",
+            QRect(720, 3600, 3015, 1095) },
+        { "Option1", "問題をする", "作った問題ができるよ", QRect(240, 600, 2535, 495) },
+        { "Option2", "問題はしない", "問題はでてこないよ", QRect(240, 1320, 2535, 495) },
     };
     for (const auto &b : buttons) {
         auto *button = menu.find<QPushButton>(b.name);
         ASSERT_NE(button, nullptr) << b.name;
         EXPECT_EQ(button->text(), QString::fromUtf8(b.caption));
         EXPECT_EQ(button->toolTip(), QString::fromUtf8(b.tooltip));
-        EXPECT_EQ(button->geometry(), widgets::twipsRect(b.twips.left(), b.twips.top(),
-                                                         b.twips.width(), b.twips.height()));
+        EXPECT_EQ(button->geometry(),
+            widgets::twipsRect(b.twips.left(), b.twips.top(), b.twips.width(), b.twips.height()));
     }
     EXPECT_TRUE(menu.find<QPushButton>("Option2")->isChecked());
     EXPECT_FALSE(menu.find<QPushButton>("Option1")->isChecked());
@@ -74,9 +75,9 @@ TEST(MainMenu, IsBuiltAsDesigned)
     const struct {
         const char *name;
         const char *caption;
-    } items[] = {{"mnusankaku", "三角形"},    {"mnusikaku", "四角形"},
-                 {"mnumondai", "問題をつくる"}, {"mnuend", "おわりにする"},
-                 {"mnusuru", "問題をする"},    {"mnusinai", "問題をしない"}};
+    } items[] = { { "mnusankaku", "三角形" }, { "mnusikaku", "四角形" },
+        { "mnumondai", "問題をつくる" }, { "mnuend", "おわりにする" }, { "mnusuru", "問題をする" },
+        { "mnusinai", "問題をしない" } };
     for (const auto &item : items) {
         auto *action = menu.find<QAction>(item.name);
         ASSERT_NE(action, nullptr) << item.name;
@@ -118,9 +119,12 @@ TEST(MainMenu, ButtonsAndTheirMenuItemsOpenTheSameWindow)
         bool isMenuItem;
         const char *target;
     } cases[] = {
-        {"Command1", false, "frmsankaku"}, {"mnusankaku", true, "frmsankaku"},
-        {"Command2", false, "frmsikaku"},  {"mnusikaku", true, "frmsikaku"},
-        {"Command3", false, "editor"},     {"mnumondai", true, "editor"},
+        { "Command1", false, "frmsankaku" },
+        { "mnusankaku", true, "frmsankaku" },
+        { "Command2", false, "frmsikaku" },
+        { "mnusikaku", true, "frmsikaku" },
+        { "Command3", false, "editor" },
+        { "mnumondai", true, "editor" },
     };
     for (const auto &c : cases) {
         MainMenu menu;
@@ -128,9 +132,11 @@ TEST(MainMenu, ButtonsAndTheirMenuItemsOpenTheSameWindow)
             menu.find<QAction>(c.control)->trigger();
         else
             QTest::mouseClick(menu.find<QPushButton>(c.control), Qt::LeftButton);
-        EXPECT_EQ(menu.navigation.visits, QStringList {QString::fromLatin1(c.target)}) << c.control;
+        EXPECT_EQ(menu.navigation.visits, QStringList { QString::fromLatin1(c.target) })
+            << c.control;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_TRUE(menu.window.isNull()) << c.control << ": the main menu closes after the target opens";
+        EXPECT_TRUE(menu.window.isNull())
+            << c.control << ": the main menu closes after the target opens";
     }
 }
 
@@ -138,6 +144,6 @@ TEST(MainMenu, EndingAsksNothing)
 {
     MainMenu menu;
     menu.find<QAction>("mnuend")->trigger();
-    EXPECT_EQ(menu.navigation.visits, QStringList {QStringLiteral("end")});
+    EXPECT_EQ(menu.navigation.visits, QStringList { QStringLiteral("end") });
     EXPECT_TRUE(menu.dialogs.asked.empty());
 }

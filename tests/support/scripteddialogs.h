@@ -27,7 +27,7 @@ public:
 
     bool askYesNo(const QString &text, const QString &title) override
     {
-        asked.push_back({QStringLiteral("yesno"), text, title});
+        asked.push_back({ QStringLiteral("yesno"), text, title });
         if (yesNoAnswers.empty())
             return false;
         const bool answer = yesNoAnswers.front();
@@ -36,24 +36,24 @@ public:
     }
     void notify(const QString &text, const QString &title) override
     {
-        asked.push_back({QStringLiteral("notify"), text, title});
+        asked.push_back({ QStringLiteral("notify"), text, title });
     }
     QString openFileName(const QString &filter) override
     {
-        asked.push_back({QStringLiteral("open"), QString(), QString()});
+        asked.push_back({ QStringLiteral("open"), QString(), QString() });
         filters << filter;
         return nextFileName();
     }
     QString saveFileName(const QString &filter, const QString &defaultExtension) override
     {
-        asked.push_back({QStringLiteral("save"), QString(), QString()});
+        asked.push_back({ QStringLiteral("save"), QString(), QString() });
         filters << filter;
         extensions << defaultExtension;
         return nextFileName();
     }
     std::optional<quint32> chooseColor(quint32) override
     {
-        asked.push_back({QStringLiteral("colour"), QString(), QString()});
+        asked.push_back({ QStringLiteral("colour"), QString(), QString() });
         if (colours.empty())
             return std::nullopt;
         const auto colour = colours.front();
@@ -83,7 +83,7 @@ private:
     }
     void runInput(const QString &kind, const QString &text, const AcceptText &accept)
     {
-        asked.push_back({kind, text, QString()});
+        asked.push_back({ kind, text, QString() });
         shownText = text;
         while (!typed.empty()) {
             const QString next = typed.front();

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 QRect at(const layout::WorkspaceLayout &layout, const char *name)
 {

@@ -9,7 +9,8 @@
 
 using Lines = CanvasModel::Lines;
 
-namespace {
+namespace
+{
 
 struct Opened {
     explicit Opened(const ShapeKind &kind, QSize client = QSize(1016, 700))
@@ -74,10 +75,10 @@ TEST(ShapeTable, GridPictureAndSizeItemsFollowTheClientWidth)
         int pictureWidthAtMost;
         const char *disabled;
     } cases[] = {
-        {640, 2, 640, "mnuhookisa"},
-        {641, 1, 641, "mnudai"},
-        {800, 1, 800, "mnudai"},
-        {801, 0, 801, nullptr},
+        { 640, 2, 640, "mnuhookisa" },
+        { 641, 1, 641, "mnudai" },
+        { 800, 1, 800, "mnudai" },
+        { 801, 0, 801, nullptr },
     };
     for (const auto &c : cases) {
         Opened window(triangleKind(), QSize(c.width, 480));
@@ -85,7 +86,7 @@ TEST(ShapeTable, GridPictureAndSizeItemsFollowTheClientWidth)
         EXPECT_EQ(window.program.hougan_size, c.size) << c.width;
         EXPECT_FALSE(window.ws().canvas.background().isNull()) << c.width;
         EXPECT_LE(window.ws().canvas.background().width(), c.pictureWidthAtMost);
-        for (const char *item : {"mnuhookisa", "mnudai"}) {
+        for (const char *item : { "mnuhookisa", "mnudai" }) {
             const bool disabled = c.disabled && QLatin1String(item) == QLatin1String(c.disabled);
             EXPECT_EQ(controls.isEnabled(QString::fromLatin1(item)), !disabled) << c.width << item;
         }
@@ -122,8 +123,8 @@ TEST(ShapeTable, OpeningResetsTheVariablesItShould)
     EXPECT_EQ(triangle.program.kakudo, 10);
     EXPECT_TRUE(ws.controls.isEnabled(QStringLiteral("cmdmondai")));
     EXPECT_EQ(triangle.controller.problemText(), QStringLiteral("もんだい1"));
-    for (const char *off : {"mnuhtukeru", "mnusettei", "mnubundoki", "mnuclear", "cmdhdasu",
-                            "cmdbundoki", "cmdclear"})
+    for (const char *off : { "mnuhtukeru", "mnusettei", "mnubundoki", "mnuclear", "cmdhdasu",
+             "cmdbundoki", "cmdclear" })
         EXPECT_FALSE(ws.controls.isEnabled(QString::fromLatin1(off))) << off;
     EXPECT_FALSE(ws.controls.isVisible(QStringLiteral("pictool1")));
     EXPECT_FALSE(ws.controls.isVisible(QStringLiteral("picmondai")));
