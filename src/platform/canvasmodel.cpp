@@ -1,6 +1,7 @@
 #include "canvasmodel.h"
 
 #include <algorithm>
+#include <cmath>
 
 QRectF CanvasLine::bounds() const
 {
@@ -63,7 +64,7 @@ void CanvasModel::unloadMember(Lines array, int index)
     if (index <= 0 || !lines.exists(index))
         return;
     if (lines.at(index).visible)
-        touched(lines.at(index).bounds());
+        touchedLine(lines.at(index));
     lines.m_members[size_t(index)].reset();
     while (lines.m_members.size() > 1 && !lines.m_members.back().has_value())
         lines.m_members.pop_back();
@@ -75,9 +76,25 @@ template<typename Change> void CanvasModel::changeLine(Lines array, int index, C
     const CanvasLine before = line;
     change(line);
     if (before.visible)
-        touched(before.bounds());
+        touchedLine(before);
     if (line.visible)
-        touched(line.bounds());
+        touchedLine(line);
+}
+
+void CanvasModel::touchedLine(const CanvasLine &line)
+{
+    // A long slanting side has a bounding box of a million pixels on a large
+    // screen; reporting it in short pieces keeps a drag's repaint near the line.
+    constexpr double piece = 48.0;
+    const double dx = line.x2 - line.x1;
+    const double dy = line.y2 - line.y1;
+    const int pieces = std::max(1, int(std::ceil(std::max(std::abs(dx), std::abs(dy)) / piece)));
+    const qreal margin = line.width / 2.0 + 2.0;
+    for (int k = 0; k < pieces; ++k) {
+        const QPointF a(line.x1 + dx * k / pieces, line.y1 + dy * k / pieces);
+        const QPointF b(line.x1 + dx * (k + 1) / pieces, line.y1 + dy * (k + 1) / pieces);
+        touched(QRectF(a, b).normalized().adjusted(-margin, -margin, margin, margin));
+    }
 }
 
 void CanvasModel::setLineStart(Lines array, int index, float x, float y)

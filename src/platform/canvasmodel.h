@@ -98,6 +98,7 @@ signals:
 
 private:
     void touched(const QRectF &area);
+    void touchedLine(const CanvasLine &line);
     template<typename Change> void changeLine(Lines array, int index, Change change);
     template<typename Change> void changeMarker(Marker which, Change change);
 

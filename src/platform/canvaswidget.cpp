@@ -53,8 +53,36 @@ namespace
 QPen linePen(const CanvasLine &line)
 {
     QPen pen(colorvalue::toQColor(line.color), line.width,
-        line.dotted ? Qt::DotLine : Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        line.dotted ? Qt::DotLine : Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     return pen;
+}
+
+// Cuts the segment a–b down to the part inside box; false when nothing is inside.
+bool clipSegment(QPointF &a, QPointF &b, const QRectF &box)
+{
+    double t0 = 0, t1 = 1;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double p[] = { -dx, dx, -dy, dy };
+    const double q[]
+        = { a.x() - box.left(), box.right() - a.x(), a.y() - box.top(), box.bottom() - a.y() };
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[k] / p[k];
+        if (p[k] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    const QPointF start = a;
+    a = start + QPointF(dx * t0, dy * t0);
+    b = start + QPointF(dx * t1, dy * t1);
+    return true;
 }
 
 void paintLines(QPainter &painter, const LineArray &lines, const QRectF &area)
@@ -65,8 +93,29 @@ void paintLines(QPainter &painter, const LineArray &lines, const QRectF &area)
         const CanvasLine &line = lines.at(i);
         if (!line.visible || !line.bounds().intersects(area))
             continue;
-        painter.setPen(linePen(line));
-        painter.drawLine(QPointF(line.x1, line.y1), QPointF(line.x2, line.y2));
+        // Only the part of a long line near the area is stroked: the painter would
+        // otherwise rasterise all of it and then throw most away.
+        const qreal margin = line.width + 2.0;
+        const QPointF start(line.x1, line.y1), end(line.x2, line.y2);
+        QPointF a = start, b = end;
+        if (!clipSegment(a, b, area.adjusted(-margin, -margin, margin, margin)))
+            continue;
+        QPen pen = linePen(line);
+        if (line.dotted && a != start)
+            pen.setDashOffset(QLineF(start, a).length() / std::max(1, line.width));
+        painter.setPen(pen);
+        painter.drawLine(a, b);
+        // Round ends, so that the sides of a thick shape meet cleanly at its corners.
+        // Two small discs cost a tenth of what a stroked round cap does.
+        if (line.width > 1 && !line.dotted) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(pen.color());
+            const qreal r = line.width / 2.0;
+            for (const QPointF &tip : { start, end })
+                if (tip == a || tip == b)
+                    painter.drawEllipse(tip, r, r);
+            painter.setBrush(Qt::NoBrush);
+        }
     }
 }
 
@@ -74,6 +123,7 @@ void paintLines(QPainter &painter, const LineArray &lines, const QRectF &area)
 
 void CanvasWidget::paintArea(QPainter &painter, const QRect &area) const
 {
+    painter.setClipRect(area);
     painter.fillRect(area, palette().color(QPalette::Base));
     const QPixmap &background = m_model.background();
     if (!background.isNull()) {
@@ -92,6 +142,13 @@ void CanvasWidget::paintArea(QPainter &painter, const QRect &area) const
         // A circle whose outline lies wholly outside the area, or wholly around it,
         // does not touch it.
         if (!box.adjusted(-2, -2, 2, 2).intersects(areaF))
+            continue;
+        const QPointF centre(circle.x, circle.y);
+        double farthest = 0;
+        for (const QPointF &corner :
+            { areaF.topLeft(), areaF.topRight(), areaF.bottomLeft(), areaF.bottomRight() })
+            farthest = std::max(farthest, QLineF(centre, corner).length());
+        if (farthest < circle.radius - 2)
             continue;
         painter.drawEllipse(box);
     }
@@ -115,7 +172,7 @@ void CanvasWidget::paintArea(QPainter &painter, const QRect &area) const
 void CanvasWidget::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    // Moves touch small areas that can lie far apart; each is painted on its own.
+    // A drag touches many small areas along its lines; each is painted on its own.
     for (const QRect &area : event->region())
         paintArea(painter, area);
 }

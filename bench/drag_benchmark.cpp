@@ -1,0 +1,77 @@
+// One whole-shape drag move on a 3840 × 2160 screen with ten shapes: the
+// controller's step plus the repaint of the canvas widget into an image, as the
+// window does it (only the area the move touched is painted).
+#include "platform/canvaswidget.h"
+#include "platform/programfolder.h"
+#include "platform/resources.h"
+#include "shell/programstate.h"
+#include "workspace/layout.h"
+#include "workspace/workspacecontroller.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QRegion>
+#include <benchmark/benchmark.h>
+
+namespace
+{
+
+void wholeShapeDragMove(benchmark::State &state, const ShapeKind &kind)
+{
+    programfolder::makeCurrent();
+    ProgramState program;
+    WorkspaceController controller(kind, program);
+    const QSize client(3840, 2160 - 30);
+    controller.open(client);
+    for (int i = 0; i < 9; ++i)
+        controller.newShape();
+    // Every shape gets a circle around it too, so the paint has real work.
+    program.hankei = 3;
+
+    const layout::WorkspaceLayout layout = layout::workspaceLayout(client.width(), client.height());
+    const QRect canvasRect = layout.find(QStringLiteral("picmain"))->rect;
+    CanvasWidget canvas(controller.state().canvas);
+    canvas.resize(canvasRect.size());
+    QImage image(canvasRect.size(), QImage::Format_ARGB32_Premultiplied);
+    canvas.render(&image);
+
+    QRegion dirty;
+    QObject::connect(&controller.state().canvas, &CanvasModel::areaChanged,
+        [&](const QRectF &area) { dirty += area.toAlignedRect(); });
+
+    const QPointF centre = controller.state().table.centre(5, kind.corners);
+    float x = float(centre.x());
+    const float y = float(centre.y());
+    controller.press(WorkspaceController::Left, x, y);
+    int step = 1;
+    for (auto _ : state) {
+        // Back and forth over 200 pixels, as a pupil's hand would go.
+        x += float(step);
+        if (x > centre.x() + 200 || x < centre.x() - 200)
+            step = -step;
+        dirty = QRegion();
+        controller.move(WorkspaceController::Left, x, y);
+        canvas.render(&image, QPoint(), dirty, QWidget::RenderFlags());
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    controller.release(WorkspaceController::Left, x, y);
+    state.counters["shapes"] = controller.state().table.shape_count + 1;
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(wholeShapeDragMove, triangles, triangleKind())->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(wholeShapeDragMove, quadrilaterals, quadrilateralKind())
+    ->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    initResources();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
