@@ -9,17 +9,17 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 #include <QWidget>
 
 namespace startup
 {
 
-int Main(int argc, char **argv)
+int Main(int argc, char **argv, const std::function<void(QWidget *)> &mainMenuShown)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("miltan"));
     initResources();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/miltan.svg")));
     fonts::installSubstitutions();
 
     SingleInstance instance;
@@ -31,6 +31,12 @@ int Main(int argc, char **argv)
 
     Navigator navigator;
     navigator.showMainMenu();
+    // The icon is drawn from its SVG at several sizes; that can wait until the main
+    // menu is on screen.
+    QTimer::singleShot(
+        0, &app, [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/miltan.svg"))); });
+    if (mainMenuShown)
+        mainMenuShown(navigator.currentWindow());
     return app.exec();
 }
 

@@ -2,9 +2,15 @@
 // main menu.
 #pragma once
 
+#include <functional>
+
+class QWidget;
+
 namespace startup
 {
 
-int Main(int argc, char **argv);
+// mainMenuShown, when given, is called with the main menu once it has been shown
+// (the start-up benchmark uses it to end the program there).
+int Main(int argc, char **argv, const std::function<void(QWidget *)> &mainMenuShown = {});
 
 } // namespace startup
