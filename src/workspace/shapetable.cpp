@@ -2,6 +2,9 @@
 
 #include "platform/numbers.h"
 
+#include <cmath>
+#include <limits>
+
 std::optional<double> cornerTextValue(const QString &text)
 {
     bool ok = false;
@@ -34,8 +37,13 @@ std::array<std::optional<float>, 2> ShapeTable::cornerAsLineEnd(int i, int c) co
     }
     const auto x = cornerTextValue(vx4[size_t(i)]);
     const auto y = cornerTextValue(vy4[size_t(i)]);
-    return { x ? std::optional<float>(float(*x)) : std::nullopt,
-        y ? std::optional<float>(float(*y)) : std::nullopt };
+    // A value beyond the single-precision range cannot become a line end.
+    const auto asFloat = [](std::optional<double> v) -> std::optional<float> {
+        if (!v || !std::isfinite(*v) || std::abs(*v) > std::numeric_limits<float>::max())
+            return std::nullopt;
+        return float(*v);
+    };
+    return { asFloat(x), asFloat(y) };
 }
 
 void ShapeTable::setCorner(int i, int c, float x, float y)

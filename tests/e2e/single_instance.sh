@@ -38,4 +38,4 @@ if kill -0 $second 2>/dev/null; then echo "FAIL: the second copy did not end"; e
 wait $second || { echo "FAIL: the second copy exited with an error"; exit 1; }
 kill -0 $first || { echo "FAIL: the first copy was disturbed"; exit 1; }
 wait_for_window "ミルタン" >/dev/null || { echo "FAIL: the main menu is gone"; exit 1; }
-echo "1 passed, 0 failed"
+echo "single copy, main menu and refusal of a second copy: ok"

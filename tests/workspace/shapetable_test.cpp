@@ -173,6 +173,7 @@ TEST(ShapeTable, SetInisyaRebuildsLinesAndSkipsWhatCannotBeApplied)
         t.shape_width[i] = 5;
     }
     t.shape_alive[2] = 0;
+    t.vx4[2] = QStringLiteral("1e39"); // a number, but beyond single precision
     t.vy4[2] = QStringLiteral("abc");
     t.shape_width[2] = 0;
     shapelines::set_inisya(ws);
@@ -182,11 +183,11 @@ TEST(ShapeTable, SetInisyaRebuildsLinesAndSkipsWhatCannotBeApplied)
     EXPECT_TRUE(l3.visible);
     EXPECT_EQ(l3.color, 0xFFu);
     EXPECT_EQ(l3.width, 5);
-    // Shape 2: deleted, so hidden; its corner-4 y is no number, so both ends that
-    // use it keep member 0's y; width 0 keeps member 0's width.
+    // Shape 2: deleted, so hidden; neither corner-4 value can become a line end, so
+    // both ends that use it keep member 0's; width 0 keeps member 0's width.
     const CanvasLine &l4 = ws.canvas.line(Lines::Line4, 2);
     EXPECT_FALSE(l4.visible);
-    EXPECT_FLOAT_EQ(l4.x1, 70.5f);
+    EXPECT_FLOAT_EQ(l4.x1, ws.canvas.line(Lines::Line4, 0).x1);
     EXPECT_FLOAT_EQ(l4.y1, ws.canvas.line(Lines::Line4, 0).y1);
     EXPECT_FLOAT_EQ(ws.canvas.line(Lines::Line3, 2).y2, ws.canvas.line(Lines::Line3, 0).y2);
     EXPECT_EQ(l4.width, 3);
