@@ -16,7 +16,8 @@
 #include <QByteArrayView>
 #include <optional>
 
-namespace drawingfile {
+namespace drawingfile
+{
 
 // Nothing near this size is a drawing (ten records take well under 2 KiB); larger
 // files are refused before they are read.
@@ -42,8 +43,8 @@ struct ReadResult {
     std::optional<ShapeTable> table;
     ReadError error = ReadError::CannotOpen; // meaningful only without a table
 
-    static ReadResult success(const ShapeTable &table) { return {table, {}}; }
-    static ReadResult failure(ReadError error) { return {std::nullopt, error}; }
+    static ReadResult success(const ShapeTable &table) { return { table, {} }; }
+    static ReadResult failure(ReadError error) { return { std::nullopt, error }; }
     explicit operator bool() const { return table.has_value(); }
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/programfolder.h"
+#include "problemfile.h"
 #include "problemset.h"
 
 namespace problemmode
@@ -11,10 +12,12 @@ void turnOn(ProblemSet &problems, Dialogs &dialogs)
 {
     problems.mondai_mode = -1;
     programfolder::makeCurrent();
-    const QString fileName = dialogs.openFileName(QStringLiteral("図形問題ファイル|*.tkm"));
+    const QString fileName = dialogs.openFileName(problemfile::filter);
     if (fileName.isEmpty())
         return;
-    // Reading the chosen file comes with the problem-file reader.
+    // Problem mode stays on; the set holds what was read before the failure.
+    if (problemfile::mondai_yomikomi(fileName, problems))
+        dialogs.notify(QStringLiteral("よみこめませんでした。"), QStringLiteral("問題をする"));
 }
 
 void turnOff(ProblemSet &problems)

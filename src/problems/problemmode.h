@@ -7,7 +7,8 @@ struct ProblemSet;
 namespace problemmode
 {
 
-// Turns problem mode on and asks for a problem file to read into the set.
+// Turns problem mode on and asks for a problem file to read into the set. Problem
+// mode stays on whatever becomes of the file; a file that cannot be read is reported.
 void turnOn(ProblemSet &problems, Dialogs &dialogs);
 void turnOff(ProblemSet &problems);
 

@@ -2,6 +2,7 @@
 
 #include "mainmenuwindow.h"
 #include "platform/qtdialogs.h"
+#include "problems/problemeditorwindow.h"
 #include "workspace/workspacewindow.h"
 
 #include <QApplication>
@@ -50,8 +51,7 @@ void Navigator::showWorkspace(const ShapeKind &kind)
 
 void Navigator::showEditor()
 {
-    // The problem editor comes with the problem files.
-    showMainMenu();
+    show(new ProblemEditorWindow(m_program, *this, *m_dialogs));
 }
 
 void Navigator::endProgram()

@@ -1,0 +1,208 @@
+#include "drawingfile.h"
+
+#include "platform/numbers.h"
+#include "platform/textvalues.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace drawingfile
+{
+
+namespace
+{
+
+constexpr QByteArrayView shownFlag = "#TRUE#";
+constexpr QByteArrayView deletedFlag = "#FALSE#";
+
+// Drawing files are plain ASCII; a value with any other byte means the file is
+// not a drawing at all (a picture, a document, a problem file in Shift_JIS).
+bool isText(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) {
+        const auto byte = uchar(c);
+        return (byte >= 0x20 && byte <= 0x7E) || byte == '\t' || byte == '\r' || byte == '\n';
+    });
+}
+
+// A number where one is expected: the leading number of the text, 0 where the
+// text does not begin with one.
+double numberIn(QByteArrayView text)
+{
+    return numbers::leadingNumber(QString::fromLatin1(text));
+}
+
+// Takes the values of a drawing in order, each in the form its table entry needs.
+// The first failure is remembered, so a record can be read as one chain of calls.
+class DrawingReader
+{
+public:
+    explicit DrawingReader(QByteArrayView data)
+        : m_values(data)
+    {
+    }
+
+    ReadError error() const { return m_error; }
+
+    bool count(qint16 &out)
+    {
+        QByteArray text;
+        if (!next(text))
+            return false;
+        const double value = std::nearbyint(numberIn(text));
+        if (!(value >= 0 && value < ShapeTable::size))
+            return fail(ReadError::BadCount);
+        out = qint16(value);
+        return true;
+    }
+
+    bool coordinate(float &out)
+    {
+        QByteArray text;
+        if (!next(text))
+            return false;
+        const double value = numberIn(text);
+        if (!(std::fabs(value) <= coordinateLimit))
+            return fail(ReadError::BadValue);
+        out = float(value);
+        return true;
+    }
+
+    // Corner 4 stays the text it was in the file, also when it is no number; the
+    // lines skip such a corner. A text that is a number must be one a line can take,
+    // and a double quote could never be written back.
+    bool cornerText(QString &out)
+    {
+        QByteArray text;
+        if (!next(text))
+            return false;
+        if (text.contains('"'))
+            return fail(ReadError::BadValue);
+        QString corner = QString::fromLatin1(text);
+        if (const auto value = cornerTextValue(corner))
+            if (!(std::fabs(*value) <= coordinateLimit))
+                return fail(ReadError::BadValue);
+        out = std::move(corner);
+        return true;
+    }
+
+    bool alive(qint16 &out)
+    {
+        QByteArray text;
+        if (!next(text))
+            return false;
+        if (text.compare(shownFlag, Qt::CaseInsensitive) == 0)
+            out = -1;
+        else if (text.compare(deletedFlag, Qt::CaseInsensitive) == 0)
+            out = 0;
+        else
+            out = numberIn(text) != 0 ? -1 : 0;
+        return true;
+    }
+
+    bool colour(quint32 &out)
+    {
+        QByteArray text;
+        if (!next(text))
+            return false;
+        // An empty field reads as 0, black, like any text that is no number.
+        const double value = std::nearbyint(numberIn(text));
+        if (!(value >= 0 && value <= 0x00FFFFFF))
+            return fail(ReadError::BadValue);
+        out = quint32(value);
+        return true;
+    }
+
+    bool width(qint16 &out)
+    {
+        QByteArray text;
+        if (!next(text))
+            return false;
+        const std::optional<qint16> value = numbers::roundHalfEven16(numberIn(text));
+        if (!value)
+            return fail(ReadError::BadValue);
+        out = *value;
+        return true;
+    }
+
+private:
+    bool next(QByteArray &text)
+    {
+        const std::optional<TextValueReader::Value> value = m_values.next();
+        if (!value)
+            return fail(ReadError::EndsEarly);
+        if (!isText(value->text))
+            return fail(ReadError::NotText);
+        text = value->text;
+        return true;
+    }
+
+    bool fail(ReadError error)
+    {
+        m_error = error;
+        return false;
+    }
+
+    TextValueReader m_values;
+    ReadError m_error = ReadError::EndsEarly;
+};
+
+QByteArray coordinateText(float value)
+{
+    return numbers::singleToText(value).toLatin1();
+}
+
+} // namespace
+
+QByteArray writeDrawing(const ShapeTable &table, const ShapeKind &kind)
+{
+    // The count always matches the records written, so whatever the table holds
+    // the file can be read back.
+    const int last = std::clamp<int>(table.shape_count, 0, ShapeTable::size - 1);
+
+    TextValueWriter out;
+    out.plain(QByteArray::number(last));
+    out.endLine();
+    for (int i = 0; i <= last; ++i) {
+        const auto at = size_t(i);
+        for (const float value : { table.vx1[at], table.vy1[at], table.vx2[at], table.vy2[at],
+                 table.vx3[at], table.vy3[at] })
+            out.plain(coordinateText(value));
+        if (kind.corners > 3) {
+            out.quoted(table.vx4[at].toLatin1());
+            out.quoted(table.vy4[at].toLatin1());
+        }
+        out.plain(table.shape_alive[at] != 0 ? shownFlag : deletedFlag);
+        out.plain(QByteArray::number(table.shape_color[at]));
+        out.plain(QByteArray::number(table.shape_width[at]));
+        out.endLine();
+    }
+    return out.data();
+}
+
+ReadResult readDrawing(QByteArrayView data, const ShapeKind &kind)
+{
+    if (data.size() > maxFileSize)
+        return ReadResult::failure(ReadError::TooLarge);
+
+    DrawingReader in(data);
+    ShapeTable table;
+    if (!in.count(table.shape_count))
+        return ReadResult::failure(in.error());
+    // The count is at most 9 here, so every record has its entry.
+    for (int i = 0; i <= table.shape_count; ++i) {
+        const auto at = size_t(i);
+        bool ok = in.coordinate(table.vx1[at]) && in.coordinate(table.vy1[at])
+            && in.coordinate(table.vx2[at]) && in.coordinate(table.vy2[at])
+            && in.coordinate(table.vx3[at]) && in.coordinate(table.vy3[at]);
+        if (ok && kind.corners > 3)
+            ok = in.cornerText(table.vx4[at]) && in.cornerText(table.vy4[at]);
+        ok = ok && in.alive(table.shape_alive[at]) && in.colour(table.shape_color[at])
+            && in.width(table.shape_width[at]);
+        if (!ok)
+            return ReadResult::failure(in.error());
+    }
+    return ReadResult::success(table);
+}
+
+} // namespace drawingfile

@@ -1,0 +1,171 @@
+#include "problemeditor.h"
+
+#include "platform/dialogs.h"
+#include "platform/programfolder.h"
+#include "problemfile.h"
+
+#include <utility>
+
+namespace
+{
+
+QString numberedTitle(int number)
+{
+    return QStringLiteral("第 %1 問").arg(number);
+}
+
+QString total(int count)
+{
+    return QStringLiteral("全部で %1 問です。").arg(count);
+}
+
+const QString firstTitle = QStringLiteral("第１問");
+const QString limitTitle = QStringLiteral("第２０問");
+const QString noProblems = QStringLiteral("問題がありません。");
+const QString deleteTitle = QStringLiteral("問題の削除");
+const QString saveTitle = QStringLiteral("保存する");
+const QString loadTitle = QStringLiteral("よみこむ");
+
+// Japanese input here gives some characters in their Unicode form, while a problem
+// file can hold only the form Windows uses for the same character: "〜" is typed,
+// "～" is what the file keeps. They look the same to the teacher.
+constexpr std::pair<char16_t, char16_t> windowsForms[] = {
+    { u'\u301C', u'\uFF5E' }, // 〜 wave dash
+    { u'\u2016', u'\u2225' }, // ‖ double vertical line
+    { u'\u2212', u'\uFF0D' }, // − minus sign
+    { u'\u2014', u'\u2015' }, // — em dash
+    { u'\u00A2', u'\uFFE0' }, // ¢
+    { u'\u00A3', u'\uFFE1' }, // £
+    { u'\u00AC', u'\uFFE2' }, // ¬
+};
+
+} // namespace
+
+ProblemEditor::ProblemEditor(ProblemSet &problems)
+    : m_problems(problems)
+    , m_label1(firstTitle)
+{
+}
+
+void ProblemEditor::open()
+{
+    m_problems.mondai_count = 0;
+    m_mondai_no = 0;
+    m_text.clear();
+    m_label1 = firstTitle;
+    m_label2.clear();
+}
+
+QString ProblemEditor::forTextBox(const QString &problem)
+{
+    QString text = problem;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
+QString ProblemEditor::forSet(const QString &typed)
+{
+    QString text = forTextBox(typed);
+    text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    for (const auto &[typedForm, storedForm] : windowsForms)
+        text.replace(QChar(typedForm), QChar(storedForm));
+    return problemfile::withoutQuotes(text);
+}
+
+void ProblemEditor::store()
+{
+    m_problems.mondai[size_t(m_mondai_no)] = forSet(m_text);
+}
+
+void ProblemEditor::show(int index)
+{
+    m_text = forTextBox(m_problems.mondai[size_t(index)]);
+}
+
+bool ProblemEditor::next()
+{
+    if (m_mondai_no >= lastEditable) {
+        m_label1 = limitTitle;
+        return false;
+    }
+    store();
+    ++m_mondai_no;
+    show(m_mondai_no);
+    m_label1 = numberedTitle(m_mondai_no + 1);
+    if (m_mondai_no >= m_problems.mondai_count)
+        m_problems.mondai_count = m_mondai_no;
+    m_label2 = total(m_problems.mondai_count + 1);
+    return true;
+}
+
+void ProblemEditor::back()
+{
+    if (m_mondai_no <= 0)
+        return;
+    // What was typed is kept, as "次の問題" keeps it.
+    store();
+    --m_mondai_no;
+    show(m_mondai_no);
+    m_label1 = numberedTitle(m_mondai_no + 1);
+}
+
+void ProblemEditor::deleteProblem(Dialogs &dialogs)
+{
+    ProblemSet &set = m_problems;
+    if (m_mondai_no == set.mondai_count)
+        dialogs.notify(QStringLiteral("この問題が最後です。"), deleteTitle);
+    if (!dialogs.askYesNo(
+            QStringLiteral("この問題を消していいですか。もどすことはできません。"), deleteTitle))
+        return;
+    // The problems after this one move up; the last entry of the array is emptied.
+    for (int i = m_mondai_no; i <= set.mondai_count && i < ProblemSet::size; ++i)
+        set.mondai[size_t(i)] = i + 1 < ProblemSet::size ? set.mondai[size_t(i + 1)] : QString();
+    if (set.mondai_count <= 0) {
+        m_label2 = noProblems;
+        return;
+    }
+    --set.mondai_count;
+    if (m_mondai_no > 0)
+        --m_mondai_no;
+    show(m_mondai_no);
+    m_label1 = numberedTitle(m_mondai_no + 1);
+    m_label2 = total(set.mondai_count + 1);
+}
+
+void ProblemEditor::load(Dialogs &dialogs)
+{
+    programfolder::makeCurrent();
+    const QString fileName = dialogs.openFileName(problemfile::filter);
+    if (fileName.isEmpty())
+        return;
+    if (problemfile::mondai_yomikomi(fileName, m_problems)) {
+        // The set holds what was read before the failure; the editor shows what it did.
+        dialogs.notify(QStringLiteral("よみこめませんでした。"), loadTitle);
+        return;
+    }
+    show(0);
+    m_mondai_no = 0;
+    m_label1 = QStringLiteral("第1問");
+    m_label2 = total(m_problems.mondai_count + 1);
+}
+
+bool ProblemEditor::save(Dialogs &dialogs)
+{
+    store();
+    programfolder::makeCurrent();
+    const QString fileName = dialogs.saveFileName(problemfile::filter, problemfile::extension);
+    if (fileName.isEmpty())
+        return false;
+    const std::optional<problemfile::WriteError> error
+        = problemfile::mondai_kakikomi(fileName, m_problems);
+    if (!error)
+        return true;
+    if (error->kind == problemfile::WriteError::Kind::Unencodable)
+        dialogs.notify(QStringLiteral("第 %1 問の「%2」はほぞんできません。")
+                           .arg(QString::number(error->index + 1), error->character),
+            saveTitle);
+    else
+        dialogs.notify(QStringLiteral("ほぞんできませんでした。"), saveTitle);
+    return false;
+}

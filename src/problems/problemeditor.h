@@ -1,0 +1,59 @@
+// What the problem editor frmmondai does, without its widgets: paging through the
+// problem set, deleting, loading and saving, and the texts of its two labels. The
+// window hands the text box over before every command and shows the result.
+#pragma once
+
+#include "problemset.h"
+
+#include <QString>
+
+class Dialogs;
+
+class ProblemEditor
+{
+public:
+    // The editor works on the set directly; open() runs the load steps.
+    explicit ProblemEditor(ProblemSet &problems);
+
+    // The load steps of each opening: one problem, the first, with an empty text box.
+    // The texts of the set are kept.
+    void open();
+
+    // The text box Text1, with "\n" line breaks as a text box has them.
+    const QString &text() const { return m_text; }
+    void setText(const QString &text) { m_text = text; }
+    const QString &label1() const { return m_label1; }
+    const QString &label2() const { return m_label2; }
+    qint16 mondai_no() const { return m_mondai_no; }
+
+    // "次の問題": stores the text box and shows the next problem, up to the twentieth.
+    // True when it moved on, and the text box should take the keyboard focus.
+    bool next();
+    // "もどる": stores the text box and shows the problem before.
+    void back();
+    // "けす": asks, then removes the problem shown; the ones after it move up.
+    void deleteProblem(Dialogs &dialogs);
+    // "よみこむ": replaces the set by a problem file and shows its first problem.
+    void load(Dialogs &dialogs);
+    // "保存する": stores the text box and writes the set to a problem file. True when
+    // the file was written and the editor closes; otherwise the editor stays as it was.
+    bool save(Dialogs &dialogs);
+
+    // The edge between the text box and the set: the set keeps CR LF line breaks and
+    // only characters that a problem file gives back unchanged.
+    static QString forTextBox(const QString &problem);
+    static QString forSet(const QString &typed);
+
+    // The greatest mondai_no the editor reaches: it makes at most 20 problems.
+    static constexpr int lastEditable = 19;
+
+private:
+    void store();
+    void show(int index);
+
+    ProblemSet &m_problems;
+    qint16 m_mondai_no = 0;
+    QString m_text;
+    QString m_label1;
+    QString m_label2;
+};

@@ -1,0 +1,342 @@
+// Saving and loading through the commands: dialogs, files on disk, and what a
+// load does to the window's lines and selection.
+#include "drawfile/drawingcommands.h"
+#include "drawfile/sampledrawings.h"
+#include "platform/programfolder.h"
+#include "support/openedworkspace.h"
+#include "support/scripteddialogs.h"
+#include "workspace/shapelines.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <sys/resource.h>
+
+using Lines = CanvasModel::Lines;
+using Marker = CanvasModel::Marker;
+
+namespace
+{
+
+// Scripted answers that also note the current folder whenever a file dialog opens.
+class FolderNotingDialogs : public ScriptedDialogs
+{
+public:
+    QStringList folders;
+
+    QString openFileName(const QString &filter) override
+    {
+        folders << QDir::currentPath();
+        return ScriptedDialogs::openFileName(filter);
+    }
+    QString saveFileName(const QString &filter, const QString &defaultExtension) override
+    {
+        folders << QDir::currentPath();
+        return ScriptedDialogs::saveFileName(filter, defaultExtension);
+    }
+};
+
+// Everything a load may change: the table as its file, every side line, the
+// selection with its markers, panel and menu. Line ends are given to the 7
+// significant digits that a drawing file keeps.
+std::string describe(OpenedWorkspace &window)
+{
+    WorkspaceState &ws = window.ws();
+    std::ostringstream out;
+    out.precision(7);
+    out << drawingfile::writeDrawing(ws.table, ws.kind).toStdString();
+    for (int j = 0; j < ws.corners(); ++j) {
+        const LineArray &lines = ws.canvas.lines(Lines(j));
+        for (int i = 0; i < lines.size(); ++i) {
+            if (!lines.exists(i))
+                continue;
+            const CanvasLine &l = lines.at(i);
+            out << "Line" << j + 1 << '(' << i << ") " << l.x1 << ',' << l.y1 << ' ' << l.x2 << ','
+                << l.y2 << " colour " << l.color << " width " << l.width
+                << (l.visible ? " shown\n" : " hidden\n");
+        }
+    }
+    out << "cur_shape " << ws.cur_shape << " cur_vertex " << ws.cur_vertex << " markers "
+        << ws.canvas.marker(Marker::Shape1).visible << ws.canvas.marker(Marker::Shape2).visible
+        << " pictool1 " << window.visible("pictool1") << " mnusettei "
+        << window.enabled("mnusettei");
+    return out.str();
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+void put(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// While it lives, every write beyond the first `bytes` of any file fails, also for
+// root, for whom permission bits stop nothing.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_old {};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+// A window with three shapes, shape 2 selected at its first corner.
+void drawThreeAndSelect(OpenedWorkspace &window)
+{
+    for (int n = 0; n < 3; ++n)
+        window.controller.newShape();
+    window.click(200, 440);
+    ASSERT_EQ(window.ws().cur_shape, 2);
+    ASSERT_TRUE(window.visible("pictool1"));
+}
+
+} // namespace
+
+TEST(DrawingCommands, SaveWritesWhereTheDialogSaysFromTheProgramFolder)
+{
+    QTemporaryDir dir;
+    for (const ShapeKind *kind : { &triangleKind(), &quadrilateralKind() }) {
+        SCOPED_TRACE(kind->texts.windowName.toStdString());
+        OpenedWorkspace window(*kind);
+        window.controller.newShape();
+        const QString path = dir.filePath(QStringLiteral("drawing.") + kind->texts.fileExtension);
+        put(path,
+            "an older drawing that is longer than the new one ..........................."
+            "...........................................................................");
+
+        QDir::setCurrent(dir.path());
+        FolderNotingDialogs dialogs;
+        dialogs.fileNames = { path };
+        drawingcommands::save(window.controller, dialogs);
+        EXPECT_EQ(contents(path), drawingfile::writeDrawing(window.ws().table, *kind));
+        EXPECT_EQ(dialogs.folders, QStringList { programfolder::path() });
+        EXPECT_EQ(dialogs.filters, QStringList { kind->texts.fileFilter });
+        EXPECT_EQ(dialogs.extensions, QStringList { kind->texts.fileExtension });
+        ASSERT_EQ(dialogs.asked.size(), 1u) << "no message after a save";
+
+        // A cancelled dialog writes nothing and says nothing.
+        const QByteArray saved = contents(path);
+        window.controller.newShape();
+        drawingcommands::save(window.controller, dialogs);
+        EXPECT_EQ(contents(path), saved);
+        EXPECT_EQ(dialogs.asked.size(), 2u);
+    }
+    EXPECT_EQ(triangleKind().texts.fileFilter, QStringLiteral("三角ファイル|*.tk3"));
+    EXPECT_EQ(quadrilateralKind().texts.fileFilter, QStringLiteral("四角ファイル|*.tk4"));
+}
+
+TEST(DrawingCommands, FailedSaveKeepsTheOldFileAndSaysSo)
+{
+    QTemporaryDir dir;
+    const QString old = dir.filePath(QStringLiteral("old.tk3"));
+    const QByteArray oldBytes = "0\r\n1,2,3,4,5,6,#TRUE#,128,3\r\n";
+    put(old, oldBytes);
+    put(dir.filePath(QStringLiteral("plain")), "a file, not a folder");
+
+    const struct {
+        const char *what;
+        QString path;
+        rlim_t sizeLimit; // 0: none
+    } cases[] = {
+        { "folder missing", dir.filePath(QStringLiteral("missing/x.tk3")), 0 },
+        { "under a file", dir.filePath(QStringLiteral("plain/x.tk3")), 0 },
+        { "disk full while writing", old, 8 },
+    };
+    for (const auto &c : cases) {
+        OpenedWorkspace window(triangleKind());
+        window.controller.newShape();
+        const std::string before = describe(window);
+        ScriptedDialogs dialogs;
+        dialogs.fileNames = { c.path };
+        {
+            std::optional<FileSizeLimit> limit;
+            if (c.sizeLimit)
+                limit.emplace(c.sizeLimit);
+            drawingcommands::save(window.controller, dialogs);
+        }
+        ASSERT_EQ(dialogs.asked.size(), 2u) << c.what;
+        EXPECT_EQ(dialogs.asked[1].kind, QStringLiteral("notify")) << c.what;
+        EXPECT_EQ(dialogs.asked[1].text, QStringLiteral("ほぞんできませんでした。")) << c.what;
+        EXPECT_EQ(dialogs.asked[1].title, QStringLiteral("ほぞん")) << c.what;
+        EXPECT_EQ(describe(window), before) << c.what;
+        // The old drawing is whole and no half-written file is left beside it.
+        EXPECT_EQ(contents(old), oldBytes) << c.what;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+            (QStringList { QStringLiteral("old.tk3"), QStringLiteral("plain") }))
+            << c.what;
+    }
+}
+
+TEST(DrawingCommands, NoToTheQuestionReadsNothing)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("other.tk4"));
+    put(file, fixture("example2.tk4"));
+    const struct {
+        const ShapeKind *kind;
+        const char *question;
+    } cases[] = { { &triangleKind(), "今ある三角形は消えます。" },
+        { &quadrilateralKind(), "今ある四角形は消えます。" } };
+    for (const auto &c : cases) {
+        OpenedWorkspace window(*c.kind);
+        drawThreeAndSelect(window);
+        const std::string before = describe(window);
+        ScriptedDialogs dialogs;
+        dialogs.yesNoAnswers = { false };
+        dialogs.fileNames = { file };
+        drawingcommands::load(window.controller, dialogs);
+        ASSERT_EQ(dialogs.asked.size(), 1u) << c.question;
+        EXPECT_EQ(dialogs.asked[0].kind, QStringLiteral("yesno"));
+        EXPECT_EQ(dialogs.asked[0].text, QString::fromUtf8(c.question));
+        EXPECT_EQ(dialogs.asked[0].title, QStringLiteral("よみこみます"));
+        EXPECT_EQ(describe(window), before) << c.question;
+    }
+}
+
+TEST(DrawingCommands, CancelledOrFailedLoadChangesNothing)
+{
+    QTemporaryDir dir;
+    const auto file = [&](const char *name, const QByteArray &bytes) {
+        const QString path = dir.filePath(QLatin1String(name));
+        put(path, bytes);
+        return path;
+    };
+    QByteArray eleven = "10\r\n";
+    for (int i = 0; i <= 10; ++i)
+        eleven += "1,2,3,4,5,6,#TRUE#,128,3\r\n";
+
+    const struct {
+        const char *what;
+        QString path; // empty: the dialog is cancelled
+    } cases[] = {
+        { "cancelled", QString() },
+        { "no such file", dir.filePath(QStringLiteral("missing.tk3")) },
+        { "a folder", dir.path() },
+        { "count 10", file("eleven.tk3", eleven) },
+        { "ends early", file("short.tk3", "1\r\n1,2,3,4,5,6,#TRUE#,128,3\r\n1,2,3") },
+        { "not text", file("picture.tk3", QByteArray("GIF89a\x01\0\x01\0\0\0\0;", 14)) },
+        { "too large", file("huge.tk3", QByteArray(drawingfile::maxFileSize + 1, '0')) },
+    };
+    for (const auto &c : cases) {
+        OpenedWorkspace window(triangleKind());
+        drawThreeAndSelect(window);
+        const std::string before = describe(window);
+        QDir::setCurrent(dir.path());
+        FolderNotingDialogs dialogs;
+        dialogs.yesNoAnswers = { true };
+        if (!c.path.isEmpty())
+            dialogs.fileNames = { c.path };
+        drawingcommands::load(window.controller, dialogs);
+
+        EXPECT_EQ(describe(window), before) << c.what;
+        EXPECT_EQ(dialogs.filters, QStringList { QStringLiteral("三角ファイル|*.tk3") }) << c.what;
+        EXPECT_EQ(dialogs.folders, QStringList { programfolder::path() }) << c.what;
+        if (c.path.isEmpty()) {
+            EXPECT_EQ(dialogs.asked.size(), 2u) << "a cancel says nothing";
+            continue;
+        }
+        ASSERT_EQ(dialogs.asked.size(), 3u) << c.what;
+        EXPECT_EQ(dialogs.asked[2].kind, QStringLiteral("notify")) << c.what;
+        EXPECT_EQ(dialogs.asked[2].text, QStringLiteral("よみこめませんでした。")) << c.what;
+        EXPECT_EQ(dialogs.asked[2].title, QStringLiteral("よみこみます")) << c.what;
+    }
+}
+
+TEST(DrawingCommands, LoadReplacesTheDrawingAndDropsTheSelection)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("example2.tk4"));
+    put(path, fixture("example2.tk4"));
+    OpenedWorkspace window(quadrilateralKind());
+    drawThreeAndSelect(window);
+    ScriptedDialogs dialogs;
+    dialogs.yesNoAnswers = { true };
+    dialogs.fileNames = { path };
+    drawingcommands::load(window.controller, dialogs);
+    EXPECT_EQ(dialogs.asked.size(), 2u) << "no message after a load";
+
+    WorkspaceState &ws = window.ws();
+    EXPECT_EQ(ws.table.shape_count, 1);
+    for (int j = 0; j < 4; ++j) {
+        const LineArray &lines = ws.canvas.lines(Lines(j));
+        EXPECT_TRUE(lines.exists(1)) << j;
+        EXPECT_FALSE(lines.exists(2) || lines.exists(3)) << "the old shapes' lines go " << j;
+        EXPECT_FALSE(lines.at(1).visible) << "the deleted shape is hidden " << j;
+        EXPECT_EQ(lines.at(1).color, 255u);
+        EXPECT_EQ(lines.at(1).width, 5);
+        EXPECT_TRUE(lines.at(0).visible);
+    }
+    const CanvasLine &side4 = window.line(Lines::Line4, 1);
+    EXPECT_EQ(QPointF(side4.x1, side4.y1), QPointF(150, 120));
+    EXPECT_EQ(QPointF(side4.x2, side4.y2), QPointF(150, 420));
+    // Nothing is selected any more, so no command can reach a shape that went.
+    EXPECT_EQ(ws.cur_shape, 0);
+    EXPECT_FALSE(ws.canvas.marker(Marker::Shape1).visible);
+    EXPECT_FALSE(ws.canvas.marker(Marker::Shape2).visible);
+    EXPECT_FALSE(window.visible("pictool1"));
+    EXPECT_FALSE(window.enabled("mnusettei"));
+
+    // "もどす" brings the deleted shape back; new shapes follow the loaded ones.
+    window.controller.restoreShapes();
+    EXPECT_TRUE(window.line(Lines::Line3, 1).visible);
+    EXPECT_EQ(ws.table.shape_alive[1], -1);
+    window.controller.newShape();
+    EXPECT_EQ(ws.table.shape_count, 2);
+    EXPECT_TRUE(window.line(Lines::Line1, 2).visible);
+}
+
+TEST(DrawingCommands, DrawingsComeBackAtTheSamePixelsInAWindowOfAnyWidth)
+{
+    QTemporaryDir dir;
+    for (const ShapeKind *kind : { &triangleKind(), &quadrilateralKind() }) {
+        SCOPED_TRACE(kind->texts.windowName.toStdString());
+        const QString path = dir.filePath(QStringLiteral("round.") + kind->texts.fileExtension);
+
+        // Shapes made with the tools on a small screen, where coordinates have fractions.
+        OpenedWorkspace small(*kind, QSize(800, 577));
+        for (int n = 0; n < 4; ++n)
+            small.controller.newShape();
+        // Every kind of value, put into a window as a load would put it.
+        OpenedWorkspace wide(*kind, QSize(1280, 924));
+        wide.ws().table = fullTable(*kind);
+        shapelines::set_inisya(wide.ws());
+        const ShapeTable everyValue = wide.ws().table;
+
+        for (OpenedWorkspace *source : { &small, &wide }) {
+            ScriptedDialogs dialogs;
+            dialogs.fileNames = { path };
+            drawingcommands::save(source->controller, dialogs);
+            OpenedWorkspace target(*kind);
+            dialogs.yesNoAnswers = { true };
+            dialogs.fileNames = { path };
+            drawingcommands::load(target.controller, dialogs);
+            ASSERT_EQ(dialogs.asked.size(), 3u) << "save, question, open; no message";
+            EXPECT_EQ(describe(target), describe(*source));
+            if (source == &wide)
+                expectSameDrawing(target.ws().table, everyValue);
+        }
+    }
+}

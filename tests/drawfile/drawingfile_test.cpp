@@ -1,0 +1,209 @@
+// The drawing-file writer and reader: exact bytes out, forgiving but bounded in.
+#include "drawfile/drawingfile.h"
+#include "drawfile/sampledrawings.h"
+#include "support/openedworkspace.h"
+#include "support/scripteddialogs.h"
+
+#include <gtest/gtest.h>
+
+using drawingfile::readDrawing;
+using drawingfile::ReadError;
+using drawingfile::writeDrawing;
+
+namespace
+{
+
+const ShapeKind &kindFor(char kind)
+{
+    return kind == '3' ? triangleKind() : quadrilateralKind();
+}
+
+} // namespace
+
+TEST(DrawingFile, ExamplesComeOutOfAWindowAtScaleOneByteForByte)
+{
+    OpenedWorkspace triangle(triangleKind());
+    EXPECT_EQ(writeDrawing(triangle.ws().table, triangleKind()),
+        QByteArray("0\r\n100,400,450,400,275,96.89109,#TRUE#,128,3\r\n"));
+    triangle.controller.newShape();
+    EXPECT_EQ(writeDrawing(triangle.ws().table, triangleKind()), fixture("example1.tk3"));
+
+    // The second square coloured red, given width 5 and then deleted.
+    OpenedWorkspace square(quadrilateralKind());
+    ScriptedDialogs dialogs;
+    dialogs.colours = { 0x000000FF };
+    dialogs.yesNoAnswers = { true };
+    square.controller.newShape();
+    square.click(150, 420);
+    ASSERT_EQ(square.ws().cur_shape, 1);
+    square.controller.chooseColour(dialogs);
+    square.controller.widthOptionClicked(2);
+    square.controller.deleteShape(dialogs);
+    EXPECT_EQ(writeDrawing(square.ws().table, quadrilateralKind()), fixture("example2.tk4"));
+}
+
+TEST(DrawingFile, ExamplesReadIntoTheTableAndWriteBackUnchanged)
+{
+    const QByteArray triangles = fixture("example1.tk3");
+    const auto first = readDrawing(triangles, triangleKind());
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first.table->shape_count, 1);
+    EXPECT_EQ(first.table->vx2[1], 500.0f);
+    EXPECT_EQ(first.table->vy3[1], 116.8911f);
+    EXPECT_EQ(first.table->shape_alive[1], -1);
+    EXPECT_EQ(first.table->shape_color[1], 128u);
+    EXPECT_EQ(first.table->shape_width[1], 3);
+    EXPECT_EQ(writeDrawing(*first.table, triangleKind()), triangles);
+
+    const QByteArray squares = fixture("example2.tk4");
+    const auto second = readDrawing(squares, quadrilateralKind());
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second.table->vx4[1], QStringLiteral("150"));
+    EXPECT_EQ(second.table->vy4[1], QStringLiteral("120"));
+    EXPECT_EQ(second.table->shape_alive[0], -1);
+    EXPECT_EQ(second.table->shape_alive[1], 0);
+    EXPECT_EQ(second.table->shape_color[1], 255u);
+    EXPECT_EQ(second.table->shape_width[1], 5);
+    EXPECT_EQ(writeDrawing(*second.table, quadrilateralKind()), squares);
+}
+
+TEST(DrawingFile, EveryValueSurvivesARoundTrip)
+{
+    for (const ShapeKind *kind : { &triangleKind(), &quadrilateralKind() }) {
+        SCOPED_TRACE(kind->texts.windowName.toStdString());
+        const ShapeTable table = fullTable(*kind);
+        const QByteArray bytes = writeDrawing(table, *kind);
+        const auto read = readDrawing(bytes, *kind);
+        ASSERT_TRUE(read);
+        expectSameDrawing(*read.table, table);
+        EXPECT_EQ(writeDrawing(*read.table, *kind), bytes);
+    }
+    // How the values are spelled: plain decimals, corner 4 quoted as it is held.
+    const QByteArray squares = writeDrawing(fullTable(quadrilateralKind()), quadrilateralKind());
+    EXPECT_TRUE(squares.startsWith("9\r\n0,-12.25,312.5984,96.89109,-0.5,0.001953125,"
+                                   "\"100\",\"-.5\",#TRUE#,0,1\r\n"
+                                   "-12.25,312.5984,96.89109,-0.5,0.001953125,1016,"
+                                   "\"-101.5\",\"12a\",#FALSE#,16777215,2\r\n"))
+        << squares.toStdString();
+    EXPECT_TRUE(squares.contains("\r\n0.001953125,1016,9999.999,-4321.5,0.1,275,"
+                                 "\"1e3\",\" 7 \",#TRUE#,671088,6\r\n"))
+        << squares.toStdString();
+    EXPECT_TRUE(squares.endsWith("\r\n0.1,275,123456.7,0,-12.25,312.5984,"
+                                 "\"-.5\",\"100\",#TRUE#,207126,10\r\n"))
+        << squares.toStdString();
+}
+
+TEST(DrawingFile, ReaderTakesLooseFormsAsTheyWouldHaveBeenWritten)
+{
+    // Each input read, then written again.
+    const struct {
+        char kind;
+        const char *input;
+        const char *written;
+    } cases[] = {
+        // Blanks around values, values of a record spread over lines or several records
+        // on one, bare LF, no line end after the last record.
+        { '3', " 0 \r\n 1 , 2 ,3,\t4,5,6, #TRUE# , 7 , 8 \r\n", "0\r\n1,2,3,4,5,6,#TRUE#,7,8\r\n" },
+        { '3', "1\n1,2,3\n4,5,6,#FALSE#,7,8,9,10,11,12,13,14,#TRUE#,15,16",
+            "1\r\n1,2,3,4,5,6,#FALSE#,7,8\r\n9,10,11,12,13,14,#TRUE#,15,16\r\n" },
+        // Numbers in quotes; fractions with and without the leading zero.
+        { '3', "\"0\"\r\n\"1.5\",.5,0.5,-.5,-0.5,5.,#TRUE#,\"7\",\"8\"\r\n",
+            "0\r\n1.5,0.5,0.5,-0.5,-0.5,5,#TRUE#,7,8\r\n" },
+        // Text where a number belongs reads as 0, a number followed by text as that
+        // number; an empty colour is black.
+        { '3', "0\r\nx1,abc,-,.,12abc,+3,#TRUE#,,3\r\n", "0\r\n0,0,0,0,12,3,#TRUE#,0,3\r\n" },
+        // Whole numbers are rounded half to even.
+        { '3', "0.4\r\n1,2,3,4,5,6,#TRUE#,128.5,2.5\r\n", "0\r\n1,2,3,4,5,6,#TRUE#,128,2\r\n" },
+        // The shown flag in any case, or as a number: anything but 0 is shown.
+        { '3', "2\r\n0,0,0,0,0,0,#true#,1,1\r\n0,0,0,0,0,0,0,1,1\r\n0,0,0,0,0,0,-1,1,1\r\n",
+            "2\r\n0,0,0,0,0,0,#TRUE#,1,1\r\n0,0,0,0,0,0,#FALSE#,1,1\r\n0,0,0,0,0,0,#TRUE#,1,"
+            "1\r\n" },
+        // Nothing after the last record is read, not even bytes that are no text.
+        { '3', "0\r\n1,2,3,4,5,6,#TRUE#,7,8\r\n\x01\xff garbage\0",
+            "0\r\n1,2,3,4,5,6,#TRUE#,7,8\r\n" },
+        // Corner 4 keeps its text, quoted or not, number or not.
+        { '4', "0\r\n1,2,3,4,5,6,\" 101.5 \",abc,#TRUE#,7,8\r\n",
+            "0\r\n1,2,3,4,5,6,\" 101.5 \",\"abc\",#TRUE#,7,8\r\n" },
+        { '4', "0\r\n1,2,3,4,5,6,\"\",,#FALSE#,7,8\r\n",
+            "0\r\n1,2,3,4,5,6,\"\",\"\",#FALSE#,7,8\r\n" },
+        // The largest values that are accepted.
+        { '4', "0\r\n-10000000,10000000,0,0,0,0,\"-1e7\",\"10000000\",#TRUE#,16777215,32767\r\n",
+            "0\r\n-10000000,10000000,0,0,0,0,\"-1e7\",\"10000000\",#TRUE#,16777215,32767\r\n" },
+    };
+    for (const auto &c : cases) {
+        const auto read = readDrawing(c.input, kindFor(c.kind));
+        ASSERT_TRUE(read) << c.input;
+        EXPECT_EQ(writeDrawing(*read.table, kindFor(c.kind)), QByteArray(c.written)) << c.input;
+    }
+}
+
+TEST(DrawingFile, CountUpToNineFillsThatManyEntries)
+{
+    QByteArray nine = "9\r\n";
+    for (int i = 0; i < 10; ++i)
+        nine += QByteArray::number(i) + ",0,0,0,0,0,#TRUE#,128,3\r\n";
+    const auto read = readDrawing(nine, triangleKind());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read.table->shape_count, 9);
+    EXPECT_EQ(read.table->vx1[9], 9.0f);
+
+    // A file right at the size limit is still read.
+    QByteArray atLimit = "0\r\n1,2,3,4,5,6,#TRUE#,7,8\r\n";
+    atLimit.append(drawingfile::maxFileSize - atLimit.size(), ' ');
+    EXPECT_TRUE(readDrawing(atLimit, triangleKind()));
+}
+
+TEST(DrawingFile, DamagedInputsFailWithTheirReason)
+{
+    const QByteArray record3 = "1,2,3,4,5,6,#TRUE#,128,3\r\n";
+    QByteArray eleven = "10\r\n";
+    for (int i = 0; i < 11; ++i)
+        eleven += record3;
+
+    const struct {
+        const char *what;
+        char kind;
+        QByteArray input;
+        ReadError error;
+    } cases[] = {
+        { "empty", '3', "", ReadError::EndsEarly },
+        { "count only", '3', "0\r\n", ReadError::EndsEarly },
+        { "a record short", '3', "1\r\n" + record3, ReadError::EndsEarly },
+        { "last value missing", '3', "0\r\n1,2,3,4,5,6,#TRUE#,128", ReadError::EndsEarly },
+        { "comma before the end", '3', "0\r\n1,2,3,4,5,6,#TRUE#,128,", ReadError::EndsEarly },
+        { "triangle read as a quadrilateral", '4', "0\r\n" + record3, ReadError::EndsEarly },
+        { "corner 4 never closed", '4', "0\r\n1,2,3,4,5,6,\"7\",\"8,#TRUE#,1,1\r\n",
+            ReadError::EndsEarly },
+        { "count 10", '3', eleven, ReadError::BadCount },
+        { "count 9.5", '3', "9.5\r\n" + eleven, ReadError::BadCount },
+        { "count 32768", '3', "32768\r\n" + eleven, ReadError::BadCount },
+        { "count -1", '3', "-1\r\n", ReadError::BadCount },
+        { "NUL in a value", '3', QByteArray("0\r\n1,2\0,3,4,5,6,#TRUE#,1,1\r\n", 28),
+            ReadError::NotText },
+        { "picture", '3', "\x89PNG\r\n\x1a\n\0\0\0\rIHDR", ReadError::NotText },
+        { "Shift_JIS text", '4', "0\r\n1,2,3,4,5,6,\"\x8e\x4f\",\"1\",#TRUE#,1,1\r\n",
+            ReadError::NotText },
+        { "coordinate too large", '3', "0\r\n1,2,3,4,5,10000001,#TRUE#,1,1\r\n",
+            ReadError::BadValue },
+        { "coordinate too small", '3', "0\r\n-123456789,2,3,4,5,6,#TRUE#,1,1\r\n",
+            ReadError::BadValue },
+        { "negative colour", '3', "0\r\n1,2,3,4,5,6,#TRUE#,-1,1\r\n", ReadError::BadValue },
+        { "colour above white", '3', "0\r\n1,2,3,4,5,6,#TRUE#,16777216,1\r\n",
+            ReadError::BadValue },
+        { "width beyond 16 bits", '3', "0\r\n1,2,3,4,5,6,#TRUE#,1,32768\r\n", ReadError::BadValue },
+        { "corner 4 far away", '4', "0\r\n1,2,3,4,5,6,\"1e300\",\"1\",#TRUE#,1,1\r\n",
+            ReadError::BadValue },
+        { "corner 4 not finite", '4', "0\r\n1,2,3,4,5,6,\"1\",\"nan\",#TRUE#,1,1\r\n",
+            ReadError::BadValue },
+        { "quote inside corner 4", '4', "0\r\n1,2,3,4,5,6,1\"2,\"1\",#TRUE#,1,1\r\n",
+            ReadError::BadValue },
+        { "above the size limit", '3',
+            QByteArray("0\r\n" + record3).leftJustified(drawingfile::maxFileSize + 1, ' '),
+            ReadError::TooLarge },
+    };
+    for (const auto &c : cases) {
+        const auto read = readDrawing(c.input, kindFor(c.kind));
+        EXPECT_FALSE(read) << c.what;
+        EXPECT_EQ(read.error, c.error) << c.what;
+    }
+}

@@ -1,0 +1,242 @@
+// Problem mode from the main menu into a workspace window, and the problem panel
+// there: the whole program with scripted dialogs.
+#include "problems/problemfile.h"
+#include "shell/mainmenuwindow.h"
+#include "shell/navigator.h"
+#include "support/scripteddialogs.h"
+#include "workspace/shapekind.h"
+#include "workspace/workspacewindow.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+struct Program {
+    explicit Program(int screenWidth = 1016)
+    {
+        EXPECT_TRUE(dir.isValid());
+        navigator.useDialogs(&dialogs, &dialogs);
+        navigator.useScreenSize(QSize(screenWidth, 740));
+        navigator.showMainMenu();
+    }
+
+    QWidget *window() const { return navigator.currentWindow(); }
+    template<typename T> T *find(const char *name) const
+    {
+        return window()->findChild<T *>(QString::fromLatin1(name));
+    }
+    QWidget *panel() const { return find<QWidget>("picmondai"); }
+    QLabel *problem() const { return find<QLabel>("lblmondai"); }
+    void click(QWidget *widget, QPoint at = {})
+    {
+        ASSERT_NE(widget, nullptr);
+        QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void click(const char *name) { click(find<QWidget>(name)); }
+    // Buttons of the problem panel; the editor and the tool column have their own.
+    void clickInPanel(const char *name)
+    {
+        click(panel()->findChild<QWidget *>(QString::fromLatin1(name)));
+    }
+
+    // "問題をする" with the open dialog answering a file of these texts.
+    void chooseProblems(const QStringList &texts)
+    {
+        ProblemSet file;
+        file.mondai_count = qint16(texts.size() - 1);
+        for (qsizetype i = 0; i < texts.size(); ++i)
+            file.mondai[size_t(i)] = texts[i];
+        const QString path = dir.filePath(QStringLiteral("problems.tkm"));
+        ASSERT_FALSE(problemfile::mondai_kakikomi(path, file));
+        dialogs.fileNames.push_back(path);
+        click("Option1");
+    }
+    void openWorkspace(const ShapeKind &kind)
+    {
+        click(&kind == &triangleKind() ? "Command1" : "Command2");
+        ASSERT_EQ(window()->objectName(), kind.texts.windowName);
+    }
+
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    Navigator navigator;
+};
+
+const QStringList threeProblems { QStringLiteral("一つめの問題"), QStringLiteral("二つめ"),
+    QStringLiteral("三つめ") };
+
+} // namespace
+
+TEST(ProblemPanel, PagesThroughTheProblemsOfTheChosenFile)
+{
+    for (const ShapeKind *kind : { &triangleKind(), &quadrilateralKind() }) {
+        Program p;
+        p.chooseProblems(threeProblems);
+        EXPECT_EQ(p.dialogs.filters, QStringList { QStringLiteral("図形問題ファイル|*.tkm") });
+        p.openWorkspace(*kind);
+        EXPECT_TRUE(p.find<QWidget>("cmdmondai")->isEnabled());
+        EXPECT_FALSE(p.panel()->isVisible());
+
+        p.click("cmdmondai");
+        EXPECT_TRUE(p.panel()->isVisible());
+        QStringList shown { p.problem()->text() };
+        for (const char *button :
+            { "cmdtugi", "cmdtugi", "cmdtugi", "cmdmodoru", "cmdmodoru", "cmdmodoru" }) {
+            p.clickInPanel(button);
+            shown << p.problem()->text();
+        }
+        EXPECT_EQ(shown,
+            QStringList({ "一つめの問題", "二つめ", "三つめ", "三つめ", "二つめ", "一つめの問題",
+                "一つめの問題" }))
+            << kind->texts.windowName.toStdString();
+        EXPECT_TRUE(p.panel()->isVisible());
+    }
+}
+
+TEST(ProblemPanel, AClickOnThePanelOrItsLabelsHidesItAndKeepsTheProblem)
+{
+    const struct {
+        const char *target;
+        QPoint at; // none: the middle of the target
+    } cases[] = { { "lblmondai", {} }, { "lblsetumei", {} }, { "picmondai", { 452, 4 } } };
+    for (const auto &c : cases) {
+        Program p;
+        p.chooseProblems(threeProblems);
+        p.openWorkspace(triangleKind());
+        p.click("cmdmondai");
+        p.clickInPanel("cmdtugi");
+        p.click(p.find<QWidget>(c.target), c.at);
+        EXPECT_FALSE(p.panel()->isVisible()) << c.target;
+        EXPECT_EQ(p.problem()->text(), threeProblems[1]) << c.target;
+        p.click("cmdmondai");
+        EXPECT_TRUE(p.panel()->isVisible()) << c.target;
+        EXPECT_EQ(p.problem()->text(), threeProblems[1]) << c.target;
+    }
+}
+
+TEST(ProblemPanel, ACancelledDialogStillTurnsProblemModeOn)
+{
+    Program p;
+    p.click("Option1");
+    EXPECT_EQ(p.navigator.program().problems.mondai_mode, -1);
+    p.openWorkspace(quadrilateralKind());
+    EXPECT_TRUE(p.find<QWidget>("cmdmondai")->isEnabled());
+    p.click("cmdmondai");
+    EXPECT_TRUE(p.panel()->isVisible());
+    EXPECT_EQ(p.problem()->text(), QString());
+    p.clickInPanel("cmdtugi");
+    EXPECT_EQ(p.problem()->text(), QString());
+}
+
+TEST(ProblemPanel, TheMenuItemTurnsProblemModeOnWithoutChangingTheOption)
+{
+    Program p;
+    p.find<QAction>("mnusuru")->trigger();
+    EXPECT_EQ(p.dialogs.asked.size(), 1u);
+    EXPECT_EQ(p.navigator.program().problems.mondai_mode, -1);
+    EXPECT_TRUE(p.find<QAbstractButton>("Option2")->isChecked());
+    EXPECT_FALSE(p.find<QAbstractButton>("Option1")->isChecked());
+    p.openWorkspace(triangleKind());
+    EXPECT_TRUE(p.find<QWidget>("cmdmondai")->isEnabled());
+}
+
+TEST(ProblemPanel, ProblemModeOffOrAReturnToTheMainMenuDisablesTheButton)
+{
+    {
+        Program p;
+        p.chooseProblems(threeProblems);
+        p.click("Option2");
+        EXPECT_EQ(p.navigator.program().problems.mondai_count, 2) << "the set is kept";
+        p.openWorkspace(triangleKind());
+        EXPECT_FALSE(p.find<QWidget>("cmdmondai")->isEnabled());
+    }
+    {
+        Program p;
+        p.chooseProblems(threeProblems);
+        p.openWorkspace(triangleKind());
+        EXPECT_TRUE(p.find<QWidget>("cmdmondai")->isEnabled());
+        p.click("cmdend");
+        ASSERT_EQ(p.window()->objectName(), QStringLiteral("frmhajime"));
+        p.openWorkspace(triangleKind());
+        EXPECT_FALSE(p.find<QWidget>("cmdmondai")->isEnabled());
+        EXPECT_EQ(p.problem()->text(), QString());
+    }
+}
+
+TEST(ProblemPanel, AFileThatCannotBeReadIsReportedAndProblemModeStaysOn)
+{
+    Program p;
+    const QString path = p.dir.filePath(QStringLiteral("broken.tkm"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    // "最初だけ" in code page 932, and no second or third text.
+    file.write("2\r\n\"\x8d\xc5\x8f\x89\x82\xbe\x82\xaf\"\r\n");
+    file.close();
+    p.dialogs.fileNames.push_back(path);
+    p.click("Option1");
+    ASSERT_EQ(p.dialogs.asked.size(), 2u);
+    EXPECT_EQ(p.dialogs.asked[1].kind, QStringLiteral("notify"));
+    EXPECT_EQ(p.dialogs.asked[1].text, QStringLiteral("よみこめませんでした。"));
+    EXPECT_EQ(p.dialogs.asked[1].title, QStringLiteral("問題をする"));
+    p.openWorkspace(triangleKind());
+    EXPECT_TRUE(p.find<QWidget>("cmdmondai")->isEnabled());
+    EXPECT_EQ(p.problem()->text(), QStringLiteral("最初だけ"));
+}
+
+TEST(ProblemPanel, TextsShowTheirLineBreaksAndNoMarkup)
+{
+    Program p;
+    p.chooseProblems({ QStringLiteral("一"), QStringLiteral("一\r\n二\r\n三"),
+        QStringLiteral("一<br>二<br>三") });
+    p.openWorkspace(triangleKind());
+    p.click("cmdmondai");
+    QLabel *label = p.problem();
+    const int oneLine = label->heightForWidth(label->width());
+    p.clickInPanel("cmdtugi");
+    const int threeLines = label->heightForWidth(label->width());
+    EXPECT_GE(threeLines, oneLine * 5 / 2) << "CR LF is one line break";
+    EXPECT_LE(threeLines, oneLine * 7 / 2) << "CR LF is one line break, not two";
+    p.clickInPanel("cmdtugi");
+    EXPECT_EQ(label->text(), QStringLiteral("一<br>二<br>三"));
+    EXPECT_EQ(label->heightForWidth(label->width()), oneLine) << "markup is shown as it is written";
+}
+
+TEST(ProblemPanel, IsLaidOutForTheScreen)
+{
+    const struct {
+        int width;
+        QRect panel, problem, hint, next, previous;
+    } cases[] = {
+        { 1016, { 458, 0, 458, 200 }, { 10, 10, 436, 148 }, { 5, 168, 230, 20 },
+            { 350, 168, 100, 26 }, { 250, 168, 100, 26 } },
+        { 800, { 361, 0, 361, 157 }, { 8, 8, 343, 116 }, { 4, 131, 181, 16 }, { 276, 131, 79, 20 },
+            { 197, 131, 79, 20 } },
+    };
+    for (const auto &c : cases) {
+        Program p(c.width);
+        p.click("Option1");
+        p.openWorkspace(triangleKind());
+        const double s = c.width / 1016.0;
+        EXPECT_EQ(p.panel()->geometry(), c.panel) << c.width;
+        EXPECT_EQ(p.problem()->geometry(), c.problem) << c.width;
+        EXPECT_EQ(p.find<QWidget>("lblsetumei")->geometry(), c.hint) << c.width;
+        EXPECT_EQ(p.panel()->findChild<QWidget *>(QStringLiteral("cmdtugi"))->geometry(), c.next);
+        EXPECT_EQ(
+            p.panel()->findChild<QWidget *>(QStringLiteral("cmdmodoru"))->geometry(), c.previous);
+        EXPECT_NEAR(p.problem()->font().pointSizeF(), 20 * s, 1e-3) << c.width;
+        for (const char *name : { "lblsetumei", "cmdtugi", "cmdmodoru" })
+            EXPECT_NEAR(
+                p.panel()->findChild<QWidget *>(QString::fromLatin1(name))->font().pointSizeF(),
+                12 * s, 1e-3)
+                << name << " at " << c.width;
+    }
+}
