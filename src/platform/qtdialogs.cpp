@@ -4,6 +4,7 @@
 #include "filefilter.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -14,9 +15,16 @@ QtDialogs::QtDialogs(QWidget *parent)
 {
 }
 
+QWidget *QtDialogs::parent() const
+{
+    // Without a parent of its own a dialog belongs to the window that asks, so that it
+    // opens over it.
+    return m_parent ? m_parent.data() : QApplication::activeWindow();
+}
+
 bool QtDialogs::askYesNo(const QString &text, const QString &title)
 {
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No, m_parent);
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No, parent());
     box.setObjectName(QStringLiteral("questionBox"));
     box.button(QMessageBox::Yes)->setText(QStringLiteral("はい(&Y)"));
     box.button(QMessageBox::No)->setText(QStringLiteral("いいえ(&N)"));
@@ -25,14 +33,14 @@ bool QtDialogs::askYesNo(const QString &text, const QString &title)
 
 void QtDialogs::notify(const QString &text, const QString &title)
 {
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, m_parent);
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent());
     box.setObjectName(QStringLiteral("noticeBox"));
     box.exec();
 }
 
 QString QtDialogs::openFileName(const QString &filter)
 {
-    QFileDialog dialog(m_parent, QString(), QDir::currentPath(), filefilter::toQtFilter(filter));
+    QFileDialog dialog(parent(), QString(), QDir::currentPath(), filefilter::toQtFilter(filter));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -42,7 +50,7 @@ QString QtDialogs::openFileName(const QString &filter)
 
 QString QtDialogs::saveFileName(const QString &filter, const QString &defaultExtension)
 {
-    QFileDialog dialog(m_parent, QString(), QDir::currentPath(), filefilter::toQtFilter(filter));
+    QFileDialog dialog(parent(), QString(), QDir::currentPath(), filefilter::toQtFilter(filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(defaultExtension);
@@ -55,7 +63,7 @@ QString QtDialogs::saveFileName(const QString &filter, const QString &defaultExt
 
 std::optional<quint32> QtDialogs::chooseColor(quint32 initial)
 {
-    const QColor color = QColorDialog::getColor(colorvalue::toQColor(initial), m_parent);
+    const QColor color = QColorDialog::getColor(colorvalue::toQColor(initial), parent());
     if (!color.isValid())
         return std::nullopt;
     return colorvalue::fromQColor(color);

@@ -4,7 +4,8 @@
 
 #include "dialogs.h"
 
-class QWidget;
+#include <QPointer>
+#include <QWidget>
 
 class QtDialogs : public Dialogs
 {
@@ -18,5 +19,7 @@ public:
     std::optional<quint32> chooseColor(quint32 initial) override;
 
 private:
-    QWidget *m_parent;
+    QWidget *parent() const;
+
+    QPointer<QWidget> m_parent;
 };

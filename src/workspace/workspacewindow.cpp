@@ -33,10 +33,14 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
+        // A click counts only when the button comes up over the control it went down on.
         if (event->type() == QEvent::MouseButtonRelease) {
-            m_hide();
+            const auto *release = static_cast<QMouseEvent *>(event);
+            const auto *widget = qobject_cast<QWidget *>(watched);
+            if (widget && widget->rect().contains(release->position().toPoint()))
+                m_hide();
             return true;
         }
         return event->type() == QEvent::MouseButtonPress;
@@ -343,9 +347,17 @@ void WorkspaceWindow::applyLayout()
     const QSize client = m_controller.state().client;
     const layout::WorkspaceLayout layout
         = layout::workspaceLayout(client.width(), client.height(), problemPanelBorder);
-    for (const layout::Placement &placement : layout.placements)
-        if (auto *widget = qobject_cast<QWidget *>(m_named.value(placement.control)))
-            widget->setGeometry(placement.rect);
+    for (const layout::Placement &placement : layout.placements) {
+        auto *widget = qobject_cast<QWidget *>(m_named.value(placement.control));
+        if (!widget)
+            continue;
+        // Places in the problem panel count from the inside of its border.
+        const bool inPanel = widget->parentWidget()
+            && widget->parentWidget()->objectName() == QLatin1String("picmondai");
+        widget->setGeometry(inPanel
+                ? placement.rect.translated(problemPanelBorder, problemPanelBorder)
+                : placement.rect);
+    }
     for (const layout::FontSize &size : layout.fonts) {
         if (auto *widget = qobject_cast<QWidget *>(m_named.value(size.control))) {
             QFont font = widget->font();
