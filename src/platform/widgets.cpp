@@ -58,6 +58,17 @@ void setTextColor(QWidget *widget, quint32 bgr)
     widget->setPalette(palette);
 }
 
+void centreOnScreen(QWidget *window)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect whole = screen->geometry();
+    const QSize outer = window->frameGeometry().size();
+    window->move(whole.left() + (whole.width() - outer.width()) / 2,
+        whole.top() + (whole.height() - outer.height()) / 2);
+}
+
 QPushButton *makeButton(
     QWidget *parent, const QString &name, const QString &caption, const QString &tooltip)
 {

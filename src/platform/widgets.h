@@ -32,6 +32,9 @@ QRect twipsRect(int left, int top, int width, int height);
 void setFaceColor(QWidget *widget, quint32 bgr);
 void setTextColor(QWidget *widget, quint32 bgr);
 
+// Centres a window on the whole screen (not just the work area), counting its frame.
+void centreOnScreen(QWidget *window);
+
 QPushButton *makeButton(
     QWidget *parent, const QString &name, const QString &caption, const QString &tooltip = {});
 

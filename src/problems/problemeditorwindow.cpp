@@ -33,7 +33,7 @@ ProblemEditorWindow::ProblemEditorWindow(
     setFixedSize(sizeHint());
     m_editor.open();
     sync();
-    centre();
+    widgets::centreOnScreen(this);
 }
 
 void ProblemEditorWindow::buildControls()
@@ -128,21 +128,10 @@ void ProblemEditorWindow::buildMenus()
     item(problems, "mnukesu", QStringLiteral("けす"), &ProblemEditorWindow::deleteProblem);
 }
 
-void ProblemEditorWindow::centre()
-{
-    // Centred on the whole screen; the outer size counts the frame.
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect whole = screen->geometry();
-        const QSize outer = frameGeometry().size();
-        move(whole.left() + (whole.width() - outer.width()) / 2,
-            whole.top() + (whole.height() - outer.height()) / 2);
-    }
-}
-
 void ProblemEditorWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    centre();
+    widgets::centreOnScreen(this);
 }
 
 void ProblemEditorWindow::sync()

@@ -33,7 +33,6 @@ protected:
 private:
     void buildControls();
     void buildMenus();
-    void centre();
     // Shows the editor's labels and text box.
     void sync();
     // Shows the main menu, then closes this window.

@@ -145,25 +145,14 @@ void MainMenuWindow::load()
     // Centred on the whole screen, not just the work area.
     adjustSize();
     setFixedSize(sizeHint());
-    centre();
+    widgets::centreOnScreen(this);
     m_program.problems.resetForMainMenu();
-}
-
-void MainMenuWindow::centre()
-{
-    // The outer size counts the frame, which is known only once the window is shown.
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect whole = screen->geometry();
-        const QSize outer = frameGeometry().size();
-        move(whole.left() + (whole.width() - outer.width()) / 2,
-            whole.top() + (whole.height() - outer.height()) / 2);
-    }
 }
 
 void MainMenuWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    centre();
+    widgets::centreOnScreen(this);
 }
 
 void MainMenuWindow::leaveFor(const std::function<void()> &showTarget)

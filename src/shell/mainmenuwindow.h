@@ -24,7 +24,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void centre();
     void buildControls();
     void buildMenus();
     void load();

@@ -100,12 +100,7 @@ InputDialog::InputDialog(
     widgets::setFaceColor(ok, design.okFace);
     connect(ok, &QPushButton::clicked, this, &InputDialog::okPressed);
 
-    // Centred on the whole screen.
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect whole = screen->geometry();
-        move(whole.left() + (whole.width() - width()) / 2,
-            whole.top() + (whole.height() - height()) / 2);
-    }
+    widgets::centreOnScreen(this);
     m_box->setFocus();
 }
 
