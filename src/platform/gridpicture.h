@@ -1,5 +1,6 @@
-// Grid pictures are large (they fill a 4K screen); only the part the canvas can
-// show is kept in memory.
+// Grid pictures are large (they fill a 4K screen) and take a while to decode, so the
+// program decodes the one it will need in the background while the main menu is
+// shown, keeps the latest one, and keeps only the part a screen can show.
 #pragma once
 
 #include <QPixmap>
@@ -9,3 +10,7 @@
 // The picture file cropped to at most visible, from its top-left corner; a null
 // pixmap when the file is missing or cannot be read.
 QPixmap loadGridPicture(const QString &fileName, QSize visible);
+
+// Starts decoding the picture on a worker thread, so that a later loadGridPicture
+// with the same file and a size within visible finds it ready.
+void prefetchGridPicture(const QString &fileName, QSize visible);

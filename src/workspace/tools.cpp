@@ -1,4 +1,5 @@
 // The grid, the compass and the protractor.
+#include "gridsizes.h"
 #include "platform/dialogs.h"
 #include "platform/gridpicture.h"
 #include "platform/numbers.h"
@@ -9,20 +10,9 @@
 
 using Lines = CanvasModel::Lines;
 
-namespace
-{
-
-const char *const gridPictures[] = { "aaa.gif", "bbb.gif", "ccc.gif" };
-constexpr int pixelsPerSquare[] = { 50, 40, 32 };
-
-} // namespace
-
 void WorkspaceController::showGridPicture(int size)
 {
-    // Sizes other than medium and small show the large grid.
-    const int index = size == 1 || size == 2 ? size : 0;
-    m_ws.canvas.setBackground(
-        loadGridPicture(QString::fromLatin1(gridPictures[index]), m_ws.client));
+    m_ws.canvas.setBackground(loadGridPicture(gridsizes::pictureFile(size), m_ws.client));
 }
 
 void WorkspaceController::setGridShown(bool shown)
@@ -68,10 +58,10 @@ void WorkspaceController::startCompass(ToolDialogs &dialogs)
 
 void WorkspaceController::compassCircle(float x, float y)
 {
-    const qint16 size = m_ws.program.hougan_size;
-    if (size < 0 || size > 2)
+    const int perSquare = gridsizes::pixelsPerSquare(m_ws.program.hougan_size);
+    if (perSquare == 0)
         return;
-    const int radius = int(m_ws.program.hankei) * pixelsPerSquare[size];
+    const int radius = int(m_ws.program.hankei) * perSquare;
     // The radius has always been a 16-bit product; one that does not fit, or a
     // negative radius, draws nothing.
     if (radius <= 0 || radius > 32767)

@@ -1,5 +1,6 @@
 #include "workspacecontroller.h"
 
+#include "gridsizes.h"
 #include "platform/dialogs.h"
 #include "platform/gridpicture.h"
 #include "shapelines.h"
@@ -68,19 +69,13 @@ void WorkspaceController::open(QSize client)
 
     set_form();
 
-    const int W = client.width();
-    if (W <= 640) {
-        ws.program.hougan_size = 2;
-        showGridPicture(2);
+    // The grid starts at the size the screen suits; sizes too large for it stay off.
+    ws.program.hougan_size = qint16(gridsizes::forClientWidth(client.width()));
+    showGridPicture(ws.program.hougan_size);
+    if (ws.program.hougan_size == 2)
         controls.setEnabled(QStringLiteral("mnuhookisa"), false);
-    } else if (W <= 800) {
-        ws.program.hougan_size = 1;
-        showGridPicture(1);
+    else if (ws.program.hougan_size == 1)
         controls.setEnabled(QStringLiteral("mnudai"), false);
-    } else {
-        ws.program.hougan_size = 0;
-        showGridPicture(0);
-    }
 
     controls.setEnabled(QStringLiteral("cmdmondai"), ws.program.problems.mondai_mode == vbTrue);
     m_problemText = ws.program.problems.mondai[0];
