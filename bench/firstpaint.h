@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QObject>
 #include <QTimer>
+#include <cstdlib>
 
 class QuitAfterFirstPaint : public QObject
 {
@@ -17,8 +18,10 @@ protected:
     {
         if (event->type() == QEvent::Paint && !m_done) {
             m_done = true;
-            // Quit once the paint itself has finished and reached the screen.
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            // End once the paint itself has finished and reached the screen. The
+            // process ends on the spot, so that its lifetime is the start-up alone and
+            // not the tidying up of an exit.
+            QTimer::singleShot(0, qApp, [] { std::_Exit(0); });
         }
         return false;
     }

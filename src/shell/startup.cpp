@@ -10,6 +10,7 @@
 #include "workspace/gridsizes.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
 #include <QScreen>
 #include <QTimer>
@@ -17,6 +18,39 @@
 
 namespace startup
 {
+
+namespace
+{
+
+class AfterFirstPaint : public QObject
+{
+public:
+    AfterFirstPaint(QObject *parent, std::function<void()> work)
+        : QObject(parent)
+        , m_work(std::move(work))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && m_work) {
+            QTimer::singleShot(0, parent(), std::exchange(m_work, {}));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_work;
+};
+
+void runAfterFirstPaint(QWidget *window, std::function<void()> work)
+{
+    window->installEventFilter(new AfterFirstPaint(window, std::move(work)));
+}
+
+} // namespace
 
 int Main(int argc, char **argv, const std::function<void(QWidget *)> &mainMenuShown)
 {
@@ -34,16 +68,18 @@ int Main(int argc, char **argv, const std::function<void(QWidget *)> &mainMenuSh
 
     Navigator navigator;
     navigator.showMainMenu();
-    // A workspace window covers the screen and starts with the grid its width suits;
-    // that picture is decoded while the pupil is still on the main menu.
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QSize size = screen->geometry().size();
-        prefetchGridPicture(gridsizes::pictureFile(gridsizes::forClientWidth(size.width())), size);
-    }
-    // The icon is drawn from its SVG at several sizes; that can wait until the main
-    // menu is on screen.
-    QTimer::singleShot(
-        0, &app, [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/miltan.svg"))); });
+    // Work the main menu does not need waits until it is on screen: the icon is drawn
+    // from its SVG at several sizes, and the grid picture a workspace window will start
+    // with (it covers the screen, so the screen's width decides) is decoded while the
+    // pupil is still on the main menu.
+    runAfterFirstPaint(navigator.currentWindow(), [] {
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/miltan.svg")));
+        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+            const QSize size = screen->geometry().size();
+            prefetchGridPicture(
+                gridsizes::pictureFile(gridsizes::forClientWidth(size.width())), size);
+        }
+    });
     if (mainMenuShown)
         mainMenuShown(navigator.currentWindow());
     return app.exec();
