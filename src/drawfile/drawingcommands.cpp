@@ -2,11 +2,11 @@
 
 #include "platform/dialogs.h"
 #include "platform/programfolder.h"
+#include "platform/savefile.h"
 #include "workspace/shapelines.h"
 #include "workspace/workspacecontroller.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace drawingcommands
 {
@@ -23,18 +23,7 @@ const QString loadFailed = QStringLiteral("よみこめませんでした。");
 
 bool kakikomi(const ShapeTable &table, const ShapeKind &kind, const QString &fname)
 {
-    // No direct-write fallback: where no temporary file can be made beside fname,
-    // the save fails instead of overwriting the old drawing in place.
-    QSaveFile file(fname);
-    // Unbuffered, so that a short write (a full disk) shows in what write() returns:
-    // through the buffer, a write cut short after its first bytes goes unreported
-    // and commit() would put the truncated file in place of the old one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    const QByteArray bytes = drawingfile::writeDrawing(table, kind);
-    if (file.write(bytes) != bytes.size())
-        return false; // the temporary file is discarded with `file`
-    return file.commit();
+    return saveWhole(fname, drawingfile::writeDrawing(table, kind));
 }
 
 drawingfile::ReadResult yomikomi(const ShapeKind &kind, const QString &fname)

@@ -1,10 +1,10 @@
 #include "problemfile.h"
 
 #include "platform/numbers.h"
+#include "platform/savefile.h"
 #include "platform/textvalues.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -168,18 +168,8 @@ std::optional<WriteError> mondai_kakikomi(const QString &fileName, const Problem
     const Encoded encoded = encode(set);
     if (encoded.error)
         return encoded.error;
-    const WriteError cannotWrite { WriteError::Kind::CannotWrite };
-    if (fileName.isEmpty())
-        return cannotWrite;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return cannotWrite;
-    if (file.write(encoded.bytes) != encoded.bytes.size()) {
-        file.cancelWriting();
-        return cannotWrite;
-    }
-    if (!file.commit())
-        return cannotWrite;
+    if (!saveWhole(fileName, encoded.bytes))
+        return WriteError { WriteError::Kind::CannotWrite };
     return std::nullopt;
 }
 

@@ -1,0 +1,102 @@
+// What a school's machine can throw at the program: folders nothing can be written
+// to, a full device, a folder that disappears between choosing a file and reading
+// it. Nothing is lost, nothing crashes, and the pupil or teacher is told.
+#include "problems/problemeditorwindow.h"
+#include "problems/problemmode.h"
+#include "support/workspacewindowfixture.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+// Places no save can succeed in, whoever runs the tests (root included).
+const char *const unwritable[] = {
+    "/proc/miltan-drawing.tk3", // a folder where files cannot be created
+    "/dev/full", // a device that is always full
+    "/nonexistent-folder/drawing.tk3", // a folder that is not there
+};
+
+bool told(const ScriptedDialogs &dialogs, const QString &text)
+{
+    return std::any_of(dialogs.asked.begin(), dialogs.asked.end(),
+        [&](const ScriptedDialogs::Question &q) { return q.text == text; });
+}
+
+} // namespace
+
+TEST(Faults, DrawingSavesThatCannotBeWrittenSaySoAndChangeNothing)
+{
+    for (const char *target : unwritable) {
+        WorkspaceWindowFixture w(quadrilateralKind());
+        QTest::mouseClick(w.find<QAbstractButton>(QStringLiteral("cmdsankaku")), Qt::LeftButton);
+        const ShapeTable before = w.ws().table;
+        w.dialogs.fileNames = { QString::fromLatin1(target) };
+        QTest::mouseClick(w.find<QAbstractButton>(QStringLiteral("cmdhozon")), Qt::LeftButton);
+        EXPECT_TRUE(told(w.dialogs, QStringLiteral("ほぞんできませんでした。"))) << target;
+        EXPECT_EQ(w.ws().table.shape_count, before.shape_count);
+        EXPECT_EQ(w.ws().table.vx4, before.vx4);
+        EXPECT_TRUE(w.ws().canvas.line(CanvasModel::Lines::Line4, 1).visible);
+    }
+}
+
+TEST(Faults, ProblemSavesThatCannotBeWrittenKeepTheEditorAndTheProblems)
+{
+    for (const char *target : { "/proc/miltan-problems.tkm", "/dev/full" }) {
+        ProgramState program;
+        RecordingNavigation navigation;
+        ScriptedDialogs dialogs;
+        auto *editor = new ProblemEditorWindow(program, navigation, dialogs);
+        editor->show();
+        editor->findChild<QPlainTextEdit *>(QStringLiteral("Text1"))
+            ->setPlainText(QStringLiteral("三角形をかきましょう"));
+        dialogs.fileNames = { QString::fromLatin1(target) };
+        QTest::mouseClick(
+            editor->findChild<QAbstractButton *>(QStringLiteral("cmdhozon")), Qt::LeftButton);
+        EXPECT_TRUE(told(dialogs, QStringLiteral("ほぞんできませんでした。"))) << target;
+        EXPECT_TRUE(navigation.visits.isEmpty()) << "the editor stays open";
+        EXPECT_EQ(program.problems.mondai[0], QStringLiteral("三角形をかきましょう"));
+        delete editor;
+    }
+}
+
+TEST(Faults, AFolderThatDisappearsBeforeReadingChangesNothing)
+{
+    QTemporaryDir folder;
+    const QString drawing = folder.filePath(QStringLiteral("drawing.tk3"));
+    const QString problems = folder.filePath(QStringLiteral("problems.tkm"));
+    {
+        QFile file(drawing);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("0\r\n1,2,3,4,5,6,#TRUE#,0,1\r\n");
+    }
+    {
+        QFile file(problems);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("0\r\n\"abc\"\r\n");
+    }
+    ASSERT_TRUE(folder.remove());
+
+    WorkspaceWindowFixture w(triangleKind());
+    const ShapeTable before = w.ws().table;
+    w.dialogs.yesNoAnswers = { true };
+    w.dialogs.fileNames = { drawing };
+    QTest::mouseClick(w.find<QAbstractButton>(QStringLiteral("cmdyomikomi")), Qt::LeftButton);
+    EXPECT_TRUE(told(w.dialogs, QStringLiteral("よみこめませんでした。")));
+    EXPECT_EQ(w.ws().table.vx1, before.vx1);
+    EXPECT_TRUE(w.ws().canvas.line(CanvasModel::Lines::Line1, 0).visible);
+
+    ProblemSet set;
+    set.mondai[0] = QStringLiteral("前の問題");
+    ScriptedDialogs dialogs;
+    dialogs.fileNames = { problems };
+    problemmode::turnOn(set, dialogs);
+    EXPECT_EQ(set.mondai_mode, -1);
+    EXPECT_EQ(set.mondai[0], QStringLiteral("前の問題"));
+    EXPECT_TRUE(told(dialogs, QStringLiteral("よみこめませんでした。")));
+}
