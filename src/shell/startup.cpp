@@ -12,8 +12,11 @@
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QScreen>
 #include <QTimer>
+#include <QTranslator>
 #include <QWidget>
 
 namespace startup
@@ -57,6 +60,11 @@ int Main(int argc, char **argv, const std::function<void(QWidget *)> &mainMenuSh
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("miltan"));
     initResources();
+    // Qt's own dialogs (files, colours) speak Japanese like the rest of the program.
+    auto *qtTexts = new QTranslator(&app);
+    if (qtTexts->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
+            QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(qtTexts);
     fonts::installSubstitutions();
 
     SingleInstance instance;
