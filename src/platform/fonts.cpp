@@ -7,13 +7,18 @@ namespace fonts
 
 void installSubstitutions()
 {
-    const QStringList gothic { QStringLiteral("Noto Sans CJK JP"), QStringLiteral("IPAPGothic"),
-        QStringLiteral("VL PGothic"), QStringLiteral("Sans Serif") };
-    const QStringList serif { QStringLiteral("Noto Serif CJK JP"), QStringLiteral("IPAPMincho"),
-        QStringLiteral("IPAMincho"), QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Serif") };
-    QFont::insertSubstitutions(pGothic, gothic);
-    QFont::insertSubstitutions(mincho, serif);
-    QFont::insertSubstitutions(pMincho, serif);
+    // The IPA fonts were drawn as stand-ins for these very faces, with matching
+    // proportional and fixed widths, and are light to load; Noto CJK stands in where
+    // they are not installed.
+    QFont::insertSubstitutions(pGothic,
+        { QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP"),
+            QStringLiteral("Sans Serif") });
+    QFont::insertSubstitutions(pMincho,
+        { QStringLiteral("IPAPMincho"), QStringLiteral("Noto Serif CJK JP"),
+            QStringLiteral("Serif") });
+    QFont::insertSubstitutions(mincho,
+        { QStringLiteral("IPAMincho"), QStringLiteral("Noto Serif CJK JP"),
+            QStringLiteral("Serif") });
     QApplication::setFont(designFont(pGothic, 9));
 }
 

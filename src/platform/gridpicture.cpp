@@ -16,10 +16,14 @@ QImage decode(const QString &path, QSize visible)
     QImage image = reader.read();
     if (image.isNull())
         return {};
-    if (visible.isValid() && (image.width() > visible.width() || image.height() > visible.height()))
-        image = image.copy(0, 0, std::min(image.width(), visible.width()),
-            std::min(image.height(), visible.height()));
-    return image;
+    if (!visible.isValid())
+        return image;
+    const QSize kept = image.size().boundedTo(visible);
+    // Copying out nearly the whole picture would hold two of them at once for little
+    // gain; the crop pays only where a smaller screen shows a clearly smaller part.
+    if (qint64(kept.width()) * kept.height() * 10 >= qint64(image.width()) * image.height() * 9)
+        return image;
+    return image.copy(QRect(QPoint(0, 0), kept));
 }
 
 // The one picture kept: which file (by absolute path, as the current folder can
