@@ -1,5 +1,6 @@
 // Opening a workspace window on a 3840 × 2160 screen: building the window, its load
-// steps (with the grid picture) and the first paint of the whole window.
+// steps (with the grid picture, which the program decodes in the background while
+// the main menu is shown) and the first paint of the whole window.
 #include "platform/programfolder.h"
 #include "platform/resources.h"
 #include "shell/navigation.h"
@@ -23,15 +24,21 @@ public:
     void endProgram() override { }
 };
 
-void openWorkspace(benchmark::State &state, const ShapeKind &kind)
+// firstTime: the grid picture has not been decoded yet, as when a window opened
+// before the background decoding finished. Each opening then asks for a slightly
+// taller screen, so the picture kept from the last one never serves.
+void openWorkspace(benchmark::State &state, const ShapeKind &kind, bool firstTime)
 {
     programfolder::makeCurrent();
     ProgramState program;
     WorkspaceController controller(kind, program);
     NoNavigation navigation;
+    int height = 2160;
     for (auto _ : state) {
+        if (firstTime)
+            ++height;
         auto *window
-            = new WorkspaceWindow(controller, navigation, nullptr, nullptr, QSize(3840, 2160));
+            = new WorkspaceWindow(controller, navigation, nullptr, nullptr, QSize(3840, height));
         const QPixmap firstPaint = window->grab();
         benchmark::DoNotOptimize(firstPaint.cacheKey());
         state.PauseTiming();
@@ -42,8 +49,10 @@ void openWorkspace(benchmark::State &state, const ShapeKind &kind)
 
 } // namespace
 
-BENCHMARK_CAPTURE(openWorkspace, triangles, triangleKind())->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(openWorkspace, quadrilaterals, quadrilateralKind())
+BENCHMARK_CAPTURE(openWorkspace, triangles, triangleKind(), false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openWorkspace, quadrilaterals, quadrilateralKind(), false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openWorkspace, triangles_picture_not_yet_decoded, triangleKind(), true)
     ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Whole-process start-up and memory of miltan next to a bare Qt Widgets window, both
-# built in the same tree and run alternately under the same Xvfb screen:
+# Whole-process start-up and memory of miltan next to a bare Qt Widgets window (and to
+# the same window showing one line of Japanese), built in the same tree and run in
+# turn under the same Xvfb screen:
 #   bash bench/startup.sh [build folder] [runs]
 # Each probe ends as soon as its first window has painted itself. Prints the median
 # wall time and the median peak resident memory (from /usr/bin/time -v) of each.
@@ -16,21 +17,24 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(head -n 1 "$work/display") XDG_RUNTIME_DIR=$work
 unset QT_QPA_PLATFORM
 
-measure() { # probe → appends "milliseconds kilobytes" to $work/$probe
-  local start end
-  start=$(date +%s%N)
-  /usr/bin/time -f "%M" -o "$work/one" "$bin/$1" >/dev/null 2>&1
-  end=$(date +%s%N)
-  echo "$(((end - start) / 1000000)) $(cat "$work/one")" >>"$work/$1"
-}
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+measure_as() { # name, probe and its arguments
+  local name=$1 start end
+  shift
+  start=$(date +%s%N)
+  /usr/bin/time -f "%M" -o "$work/one" "$bin/$@" >/dev/null 2>&1
+  end=$(date +%s%N)
+  echo "$(((end - start) / 1000000)) $(cat "$work/one")" >>"$work/$name"
+}
 
 "$bin/bare_window_probe" >/dev/null 2>&1; "$bin/startup_probe" >/dev/null 2>&1 # warm the caches
 for _ in $(seq "$runs"); do
-  measure bare_window_probe
-  measure startup_probe
+  measure_as bare bare_window_probe
+  measure_as bare+text bare_window_probe --text
+  measure_as miltan startup_probe
 done
-for probe in bare_window_probe startup_probe; do
-  printf '%-18s median wall %4s ms   median peak RSS %6s KiB\n' "$probe" \
-    "$(cut -d' ' -f1 "$work/$probe" | median)" "$(cut -d' ' -f2 "$work/$probe" | median)"
+for name in bare bare+text miltan; do
+  printf '%-10s median wall %4s ms   median peak RSS %6s KiB\n' "$name" \
+    "$(cut -d' ' -f1 "$work/$name" | median)" "$(cut -d' ' -f2 "$work/$name" | median)"
 done

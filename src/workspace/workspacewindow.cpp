@@ -279,6 +279,12 @@ void WorkspaceWindow::buildControls()
         tool, "cmdend", QStringLiteral("もどる"), 0x000000FF, QStringLiteral("おわりにする。"), {});
     connect(back, &QAbstractButton::clicked, this, &WorkspaceWindow::backToMainMenu);
 
+    // The cursor shown over a shape's middle, kept as a hidden picture of the window.
+    auto *cursorPicture = new QLabel(this);
+    cursorPicture->setObjectName(QStringLiteral("imgicon1"));
+    cursorPicture->setPixmap(QPixmap(QStringLiteral(":/imgicon1.png")));
+    cursorPicture->hide();
+
     m_canvas = new CanvasWidget(c.state().canvas, client);
     named(m_canvas, QStringLiteral("picmain"));
     m_canvas->onPress = [this](int button, float x, float y) {
