@@ -2,13 +2,10 @@
 // controller's step plus the repaint of the canvas widget into an image, as the
 // window does it (only the area the move touched is painted).
 #include "platform/canvaswidget.h"
-#include "platform/programfolder.h"
-#include "platform/resources.h"
 #include "shell/programstate.h"
 #include "workspace/layout.h"
 #include "workspace/workspacecontroller.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
@@ -19,7 +16,6 @@ namespace
 
 void wholeShapeDragMove(benchmark::State &state, const ShapeKind &kind)
 {
-    programfolder::makeCurrent();
     ProgramState program;
     WorkspaceController controller(kind, program);
     const QSize client(3840, 2160 - 30);
@@ -64,14 +60,3 @@ void wholeShapeDragMove(benchmark::State &state, const ShapeKind &kind)
 BENCHMARK_CAPTURE(wholeShapeDragMove, triangles, triangleKind())->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(wholeShapeDragMove, quadrilaterals, quadrilateralKind())
     ->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    initResources();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,14 +1,11 @@
 // Opening a workspace window on a 3840 × 2160 screen: building the window, its load
 // steps (with the grid picture, which the program decodes in the background while
 // the main menu is shown) and the first paint of the whole window.
-#include "platform/programfolder.h"
-#include "platform/resources.h"
 #include "shell/navigation.h"
 #include "shell/programstate.h"
 #include "workspace/workspacecontroller.h"
 #include "workspace/workspacewindow.h"
 
-#include <QApplication>
 #include <QPixmap>
 #include <benchmark/benchmark.h>
 
@@ -29,7 +26,6 @@ public:
 // taller screen, so the picture kept from the last one never serves.
 void openWorkspace(benchmark::State &state, const ShapeKind &kind, bool firstTime)
 {
-    programfolder::makeCurrent();
     ProgramState program;
     WorkspaceController controller(kind, program);
     NoNavigation navigation;
@@ -54,14 +50,3 @@ BENCHMARK_CAPTURE(openWorkspace, quadrilaterals, quadrilateralKind(), false)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(openWorkspace, triangles_picture_not_yet_decoded, triangleKind(), true)
     ->Unit(benchmark::kMillisecond);
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    initResources();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
