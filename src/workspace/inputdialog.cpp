@@ -104,6 +104,13 @@ InputDialog::InputDialog(
     m_box->setFocus();
 }
 
+void InputDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // Centred on the whole screen, now that the frame is known.
+    widgets::centreOnScreen(this);
+}
+
 void InputDialog::okPressed()
 {
     if (m_accept(m_box->text())) {

@@ -34,6 +34,9 @@ public:
     InputDialog(
         const Design &design, const QString &text, ToolDialogs::AcceptText accept, QWidget *parent);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void okPressed();
 

@@ -1,0 +1,106 @@
+// The real compass and protractor dialogs, answered by the test through the keyboard.
+#include "platform/widgets.h"
+#include "workspace/inputdialog.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+// Runs answer on the modal dialog once it is open; never a fixed delay.
+void whenModal(std::function<void(QWidget *)> answer)
+{
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, answer] {
+        if (QWidget *dialog = QApplication::activeModalWidget()) {
+            poll->deleteLater();
+            answer(dialog);
+        }
+    });
+    poll->start(10);
+}
+
+QString text(QWidget *dialog, const char *name)
+{
+    if (auto *label = dialog->findChild<QLabel *>(QString::fromLatin1(name)))
+        return label->text();
+    return dialog->findChild<QLineEdit *>(QString::fromLatin1(name))->text();
+}
+
+} // namespace
+
+TEST(InputDialog, CompassDialogIsBuiltAsDesignedAndEnterPressesOk)
+{
+    QStringList accepted;
+    whenModal([](QWidget *dialog) {
+        EXPECT_EQ(dialog->objectName(), QStringLiteral("frmcompas"));
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("コンパスをつかう"));
+        EXPECT_EQ(text(dialog, "Label2"), QStringLiteral("はんけい"));
+        EXPECT_TRUE(text(dialog, "Label1")
+                        .startsWith(QStringLiteral("はんけいを入れて、（OK）をおしてください。")));
+        EXPECT_EQ(text(dialog, "Text1"), QStringLiteral("4"));
+        auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("Command1"));
+        EXPECT_TRUE(ok->isDefault());
+        EXPECT_EQ(ok->text(), QStringLiteral("OK"));
+        EXPECT_EQ(
+            dialog->size(), QSize(widgets::twipsToPixels(6630), widgets::twipsToPixels(1530)));
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        EXPECT_EQ(
+            dialog->frameGeometry().left(), (screen.width() - dialog->frameGeometry().width()) / 2);
+        auto *box = dialog->findChild<QLineEdit *>(QStringLiteral("Text1"));
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("2.5"));
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    QtToolDialogs(nullptr).askCompassRadius(QStringLiteral("4"), [&](const QString &typed) {
+        accepted << typed;
+        return true;
+    });
+    EXPECT_EQ(accepted, QStringList { QStringLiteral("2.5") });
+}
+
+TEST(InputDialog, ProtractorDialogStaysOpenOnARefusalWithAnEmptyBox)
+{
+    QStringList offered;
+    QString boxAfterRefusal;
+    whenModal([&](QWidget *dialog) {
+        EXPECT_EQ(dialog->objectName(), QStringLiteral("frmbundoki"));
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("ぶんどきをつかおう"));
+        EXPECT_EQ(text(dialog, "Label2"), QStringLiteral("かくど"));
+        EXPECT_EQ(text(dialog, "Text1"), QStringLiteral("10"));
+        auto *box = dialog->findChild<QLineEdit *>(QStringLiteral("Text1"));
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("200"));
+        QTest::keyClick(box, Qt::Key_Return);
+        boxAfterRefusal = box->text();
+        EXPECT_TRUE(dialog->isVisible()) << "a refused angle keeps the dialog open";
+        QTest::keyClicks(box, QStringLiteral("45"));
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    QtToolDialogs(nullptr).askProtractorAngle(QStringLiteral("10"), [&](const QString &typed) {
+        offered << typed;
+        return typed != QStringLiteral("200");
+    });
+    EXPECT_EQ(offered, (QStringList { QStringLiteral("200"), QStringLiteral("45") }));
+    EXPECT_TRUE(boxAfterRefusal.isEmpty());
+}
+
+TEST(InputDialog, ClosingFromTheTitleBarOffersNothing)
+{
+    bool offered = false;
+    whenModal([](QWidget *dialog) { dialog->close(); });
+    QtToolDialogs(nullptr).askCompassRadius(QStringLiteral("1"), [&](const QString &) {
+        offered = true;
+        return true;
+    });
+    EXPECT_FALSE(offered);
+}
