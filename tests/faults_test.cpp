@@ -11,16 +11,23 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace
 {
 
-// Places no save can succeed in, whoever runs the tests (root included).
-const char *const unwritable[] = {
-    "/proc/miltan-drawing.tk3", // a folder where files cannot be created
-    "/dev/full", // a device that is always full
-    "/nonexistent-folder/drawing.tk3", // a folder that is not there
-};
+// Places no save can succeed in, whoever runs the tests (root included). A special
+// file stands for devices such as /dev/full: the save must refuse it rather than
+// rename a drawing over it. (A fifo in a folder of the test's own, so that a save
+// that wrongly went ahead could never replace a real device; the disk that fills up
+// while writing is in the drawing-file tests.)
+QStringList unwritable(const QTemporaryDir &folder)
+{
+    const QString fifo = folder.filePath(QStringLiteral("device"));
+    EXPECT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0666), 0);
+    return { QStringLiteral("/proc/miltan-drawing.tk3"), // files cannot be created here
+        fifo, QStringLiteral("/nonexistent-folder/drawing.tk3") };
+}
 
 bool told(const ScriptedDialogs &dialogs, const QString &text)
 {
@@ -32,13 +39,15 @@ bool told(const ScriptedDialogs &dialogs, const QString &text)
 
 TEST(Faults, DrawingSavesThatCannotBeWrittenSaySoAndChangeNothing)
 {
-    for (const char *target : unwritable) {
+    QTemporaryDir folder;
+    for (const QString &target : unwritable(folder)) {
         WorkspaceWindowFixture w(quadrilateralKind());
         QTest::mouseClick(w.find<QAbstractButton>(QStringLiteral("cmdsankaku")), Qt::LeftButton);
         const ShapeTable before = w.ws().table;
-        w.dialogs.fileNames = { QString::fromLatin1(target) };
+        w.dialogs.fileNames = { target };
         QTest::mouseClick(w.find<QAbstractButton>(QStringLiteral("cmdhozon")), Qt::LeftButton);
-        EXPECT_TRUE(told(w.dialogs, QStringLiteral("ほぞんできませんでした。"))) << target;
+        EXPECT_TRUE(told(w.dialogs, QStringLiteral("ほぞんできませんでした。")))
+            << target.toStdString();
         EXPECT_EQ(w.ws().table.shape_count, before.shape_count);
         EXPECT_EQ(w.ws().table.vx4, before.vx4);
         EXPECT_TRUE(w.ws().canvas.line(CanvasModel::Lines::Line4, 1).visible);
@@ -47,7 +56,8 @@ TEST(Faults, DrawingSavesThatCannotBeWrittenSaySoAndChangeNothing)
 
 TEST(Faults, ProblemSavesThatCannotBeWrittenKeepTheEditorAndTheProblems)
 {
-    for (const char *target : { "/proc/miltan-problems.tkm", "/dev/full" }) {
+    QTemporaryDir folder;
+    for (const QString &target : unwritable(folder)) {
         ProgramState program;
         RecordingNavigation navigation;
         ScriptedDialogs dialogs;
@@ -55,10 +65,11 @@ TEST(Faults, ProblemSavesThatCannotBeWrittenKeepTheEditorAndTheProblems)
         editor->show();
         editor->findChild<QPlainTextEdit *>(QStringLiteral("Text1"))
             ->setPlainText(QStringLiteral("三角形をかきましょう"));
-        dialogs.fileNames = { QString::fromLatin1(target) };
+        dialogs.fileNames = { target };
         QTest::mouseClick(
             editor->findChild<QAbstractButton *>(QStringLiteral("cmdhozon")), Qt::LeftButton);
-        EXPECT_TRUE(told(dialogs, QStringLiteral("ほぞんできませんでした。"))) << target;
+        EXPECT_TRUE(told(dialogs, QStringLiteral("ほぞんできませんでした。")))
+            << target.toStdString();
         EXPECT_TRUE(navigation.visits.isEmpty()) << "the editor stays open";
         EXPECT_EQ(program.problems.mondai[0], QStringLiteral("三角形をかきましょう"));
         delete editor;
