@@ -2,7 +2,6 @@
 
 #include "gridsizes.h"
 #include "platform/dialogs.h"
-#include "platform/gridpicture.h"
 #include "shapelines.h"
 
 #include <QStringList>

@@ -1,6 +1,6 @@
 // The shape table of a workspace and the load steps that set it up.
+#include "support/openedworkspace.h"
 #include "workspace/shapelines.h"
-#include "workspace/workspacecontroller.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,22 +9,7 @@
 
 using Lines = CanvasModel::Lines;
 
-namespace
-{
-
-struct Opened {
-    explicit Opened(const ShapeKind &kind, QSize client = QSize(1016, 700))
-        : controller(kind, program)
-    {
-        QDir::setCurrent(QCoreApplication::applicationDirPath());
-        controller.open(client);
-    }
-    ProgramState program;
-    WorkspaceController controller;
-    WorkspaceState &ws() { return controller.state(); }
-};
-
-} // namespace
+using Opened = OpenedWorkspace;
 
 TEST(ShapeTable, OpeningPlacesShapeZeroAtScaleOne)
 {
