@@ -2,7 +2,7 @@
 // controller's step plus the repaint of the canvas widget into an image, as the
 // window does it (only the area the move touched is painted).
 #include "platform/canvaswidget.h"
-#include "shell/programstate.h"
+#include "program/programstate.h"
 #include "workspace/layout.h"
 #include "workspace/workspacecontroller.h"
 
@@ -23,7 +23,7 @@ void wholeShapeDragMove(benchmark::State &state, const ShapeKind &kind)
     for (int i = 0; i < 9; ++i)
         controller.newShape();
     // Every shape gets a circle around it too, so the paint has real work.
-    program.hankei = 3;
+    program.compassRadius = 3;
 
     const layout::WorkspaceLayout layout = layout::workspaceLayout(client.width(), client.height());
     const QRect canvasRect = layout.find(QStringLiteral("picmain"))->rect;
@@ -52,7 +52,7 @@ void wholeShapeDragMove(benchmark::State &state, const ShapeKind &kind)
         benchmark::DoNotOptimize(image.constBits());
     }
     controller.release(WorkspaceController::Left, x, y);
-    state.counters["shapes"] = controller.state().table.shape_count + 1;
+    state.counters["shapes"] = controller.state().table.lastShape + 1;
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 // Opening a workspace window on a 3840 × 2160 screen: building the window, its load
 // steps (with the grid picture, which the program decodes in the background while
 // the main menu is shown) and the first paint of the whole window.
-#include "shell/navigation.h"
-#include "shell/programstate.h"
+#include "program/navigation.h"
+#include "program/programstate.h"
 #include "workspace/workspacecontroller.h"
 #include "workspace/workspacewindow.h"
 

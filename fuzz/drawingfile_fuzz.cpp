@@ -19,33 +19,32 @@ void check(bool condition)
 
 void checkTable(const ShapeTable &table, const ShapeKind &kind)
 {
-    check(table.shape_count >= 0 && table.shape_count < ShapeTable::size);
-    for (size_t i = 0; i <= size_t(table.shape_count); ++i) {
-        for (const float value :
-            { table.vx1[i], table.vy1[i], table.vx2[i], table.vy2[i], table.vx3[i], table.vy3[i] })
-            check(std::fabs(value) <= drawingfile::coordinateLimit);
+    check(table.lastShape >= 0 && table.lastShape < ShapeTable::size);
+    for (int i = 0; i <= table.lastShape; ++i) {
+        for (const FloatPoint &corner : table[i].corners)
+            check(std::fabs(corner.x) <= drawingfile::coordinateLimit
+                && std::fabs(corner.y) <= drawingfile::coordinateLimit);
         if (kind.corners > 3) {
-            for (const QString &text : { table.vx4[i], table.vy4[i] }) {
+            for (const QString &text : { table[i].fourthCorner.x, table[i].fourthCorner.y }) {
                 check(!text.contains(u'"'));
                 if (const auto value = cornerTextValue(text))
                     check(std::fabs(*value) <= drawingfile::coordinateLimit);
             }
         }
-        check(table.shape_alive[i] == 0 || table.shape_alive[i] == -1);
-        check(table.shape_color[i] <= 0x00FFFFFF);
+        check(table[i].color <= 0x00FFFFFF);
     }
 }
 
 void readWriteRead(QByteArrayView data, const ShapeKind &kind)
 {
-    const drawingfile::ReadResult read = drawingfile::readDrawing(data, kind);
+    const auto read = drawingfile::readDrawing(data, kind);
     if (!read)
         return;
-    checkTable(*read.table, kind);
-    const QByteArray written = drawingfile::writeDrawing(*read.table, kind);
-    const drawingfile::ReadResult again = drawingfile::readDrawing(written, kind);
+    checkTable(*read, kind);
+    const QByteArray written = drawingfile::writeDrawing(*read, kind);
+    const auto again = drawingfile::readDrawing(written, kind);
     check(bool(again));
-    check(drawingfile::writeDrawing(*again.table, kind) == written);
+    check(drawingfile::writeDrawing(*again, kind) == written);
 }
 
 } // namespace

@@ -19,8 +19,8 @@ void check(bool condition)
 ProblemSet filledSet()
 {
     ProblemSet set;
-    set.mondai_count = 5;
-    for (QString &text : set.mondai)
+    set.lastIndex = 5;
+    for (QString &text : set.texts)
         text = QStringLiteral("old");
     return set;
 }
@@ -44,8 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     ProblemSet set = filledSet();
     problemfile::store(read, set);
-    check(set.mondai_count >= problemfile::lowestCount
-        && set.mondai_count <= problemfile::highestCount);
+    check(set.lastIndex >= problemfile::lowestCount && set.lastIndex <= problemfile::highestCount);
     if (read.error)
         return 0;
 
@@ -55,11 +54,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const problemfile::ReadResult reread = problemfile::parse(written.bytes);
     check(!reread.error);
     problemfile::store(reread, again);
-    check(again.mondai_count == set.mondai_count);
+    check(again.lastIndex == set.lastIndex);
     for (size_t i = 0; i < size_t(ProblemSet::size); ++i) {
-        const bool inFile = int(i) <= set.mondai_count;
-        check(again.mondai[i]
-            == (inFile ? problemfile::withoutQuotes(set.mondai[i]) : set.mondai[i]));
+        const bool inFile = int(i) <= set.lastIndex;
+        check(again.texts[i] == (inFile ? problemfile::withoutQuotes(set.texts[i]) : set.texts[i]));
     }
     check(problemfile::encode(again).bytes == written.bytes);
     return 0;

@@ -48,8 +48,8 @@ TEST(Faults, DrawingSavesThatCannotBeWrittenSaySoAndChangeNothing)
         QTest::mouseClick(w.find<QAbstractButton>(QStringLiteral("cmdhozon")), Qt::LeftButton);
         EXPECT_TRUE(told(w.dialogs, QStringLiteral("ほぞんできませんでした。")))
             << target.toStdString();
-        EXPECT_EQ(w.ws().table.shape_count, before.shape_count);
-        EXPECT_EQ(w.ws().table.vx4, before.vx4);
+        EXPECT_EQ(w.ws().table.lastShape, before.lastShape);
+        EXPECT_EQ(w.ws().table.shapes, before.shapes);
         EXPECT_TRUE(w.ws().canvas.line(CanvasModel::Lines::Line4, 1).visible);
     }
 }
@@ -71,7 +71,7 @@ TEST(Faults, ProblemSavesThatCannotBeWrittenKeepTheEditorAndTheProblems)
         EXPECT_TRUE(told(dialogs, QStringLiteral("ほぞんできませんでした。")))
             << target.toStdString();
         EXPECT_TRUE(navigation.visits.isEmpty()) << "the editor stays open";
-        EXPECT_EQ(program.problems.mondai[0], QStringLiteral("三角形をかきましょう"));
+        EXPECT_EQ(program.problems.texts[0], QStringLiteral("三角形をかきましょう"));
         delete editor;
     }
 }
@@ -99,15 +99,15 @@ TEST(Faults, AFolderThatDisappearsBeforeReadingChangesNothing)
     w.dialogs.fileNames = { drawing };
     QTest::mouseClick(w.find<QAbstractButton>(QStringLiteral("cmdyomikomi")), Qt::LeftButton);
     EXPECT_TRUE(told(w.dialogs, QStringLiteral("よみこめませんでした。")));
-    EXPECT_EQ(w.ws().table.vx1, before.vx1);
+    EXPECT_EQ(w.ws().table.shapes, before.shapes);
     EXPECT_TRUE(w.ws().canvas.line(CanvasModel::Lines::Line1, 0).visible);
 
     ProblemSet set;
-    set.mondai[0] = QStringLiteral("前の問題");
+    set.texts[0] = QStringLiteral("前の問題");
     ScriptedDialogs dialogs;
     dialogs.fileNames = { problems };
     problemmode::turnOn(set, dialogs);
-    EXPECT_EQ(set.mondai_mode, -1);
-    EXPECT_EQ(set.mondai[0], QStringLiteral("前の問題"));
+    EXPECT_TRUE(set.problemMode);
+    EXPECT_EQ(set.texts[0], QStringLiteral("前の問題"));
     EXPECT_TRUE(told(dialogs, QStringLiteral("よみこめませんでした。")));
 }

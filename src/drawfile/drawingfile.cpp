@@ -44,7 +44,7 @@ public:
 
     ReadError error() const { return m_error; }
 
-    bool count(qint16 &out)
+    bool count(int &out)
     {
         QByteArray text;
         if (!next(text))
@@ -52,7 +52,7 @@ public:
         const double value = std::nearbyint(numberIn(text));
         if (!(value >= 0 && value < ShapeTable::size))
             return fail(ReadError::BadCount);
-        out = qint16(value);
+        out = int(value);
         return true;
     }
 
@@ -86,17 +86,17 @@ public:
         return true;
     }
 
-    bool alive(qint16 &out)
+    bool shown(bool &out)
     {
         QByteArray text;
         if (!next(text))
             return false;
         if (text.compare(shownFlag, Qt::CaseInsensitive) == 0)
-            out = -1;
+            out = true;
         else if (text.compare(deletedFlag, Qt::CaseInsensitive) == 0)
-            out = 0;
+            out = false;
         else
-            out = numberIn(text) != 0 ? -1 : 0;
+            out = numberIn(text) != 0;
         return true;
     }
 
@@ -158,51 +158,51 @@ QByteArray writeDrawing(const ShapeTable &table, const ShapeKind &kind)
 {
     // The count always matches the records written, so whatever the table holds
     // the file can be read back.
-    const int last = std::clamp<int>(table.shape_count, 0, ShapeTable::size - 1);
+    const int last = std::clamp<int>(table.lastShape, 0, ShapeTable::size - 1);
 
     TextValueWriter out;
     out.plain(QByteArray::number(last));
     out.endLine();
     for (int i = 0; i <= last; ++i) {
-        const auto at = size_t(i);
-        for (const float value : { table.vx1[at], table.vy1[at], table.vx2[at], table.vy2[at],
-                 table.vx3[at], table.vy3[at] })
-            out.plain(coordinateText(value));
-        if (kind.corners > 3) {
-            out.quoted(table.vx4[at].toLatin1());
-            out.quoted(table.vy4[at].toLatin1());
+        const Shape &shape = table[i];
+        for (const FloatPoint &corner : shape.corners) {
+            out.plain(coordinateText(corner.x));
+            out.plain(coordinateText(corner.y));
         }
-        out.plain(table.shape_alive[at] != 0 ? shownFlag : deletedFlag);
-        out.plain(QByteArray::number(table.shape_color[at]));
-        out.plain(QByteArray::number(table.shape_width[at]));
+        if (kind.corners > 3) {
+            out.quoted(shape.fourthCorner.x.toLatin1());
+            out.quoted(shape.fourthCorner.y.toLatin1());
+        }
+        out.plain(shape.shown ? shownFlag : deletedFlag);
+        out.plain(QByteArray::number(shape.color));
+        out.plain(QByteArray::number(shape.width));
         out.endLine();
     }
     return out.data();
 }
 
-ReadResult readDrawing(QByteArrayView data, const ShapeKind &kind)
+Result<ShapeTable, ReadError> readDrawing(QByteArrayView data, const ShapeKind &kind)
 {
     if (data.size() > maxFileSize)
-        return ReadResult::failure(ReadError::TooLarge);
+        return unexpected(ReadError::TooLarge);
 
     DrawingReader in(data);
     ShapeTable table;
-    if (!in.count(table.shape_count))
-        return ReadResult::failure(in.error());
+    if (!in.count(table.lastShape))
+        return unexpected(in.error());
     // The count is at most 9 here, so every record has its entry.
-    for (int i = 0; i <= table.shape_count; ++i) {
-        const auto at = size_t(i);
-        bool ok = in.coordinate(table.vx1[at]) && in.coordinate(table.vy1[at])
-            && in.coordinate(table.vx2[at]) && in.coordinate(table.vy2[at])
-            && in.coordinate(table.vx3[at]) && in.coordinate(table.vy3[at]);
+    for (int i = 0; i <= table.lastShape; ++i) {
+        Shape &shape = table[i];
+        bool ok = true;
+        for (FloatPoint &corner : shape.corners)
+            ok = ok && in.coordinate(corner.x) && in.coordinate(corner.y);
         if (ok && kind.corners > 3)
-            ok = in.cornerText(table.vx4[at]) && in.cornerText(table.vy4[at]);
-        ok = ok && in.alive(table.shape_alive[at]) && in.colour(table.shape_color[at])
-            && in.width(table.shape_width[at]);
+            ok = in.cornerText(shape.fourthCorner.x) && in.cornerText(shape.fourthCorner.y);
+        ok = ok && in.shown(shape.shown) && in.colour(shape.color) && in.width(shape.width);
         if (!ok)
-            return ReadResult::failure(in.error());
+            return unexpected(in.error());
     }
-    return ReadResult::success(table);
+    return table;
 }
 
 } // namespace drawingfile

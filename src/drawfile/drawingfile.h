@@ -1,7 +1,8 @@
 // Drawing files: the shape table of a workspace window as ASCII text. Line 1 holds
-// shape_count; then one record per shape, shape 0 first, deleted shapes included:
-//   triangle       vx1,vy1,vx2,vy2,vx3,vy3,alive,colour,width
-//   quadrilateral  vx1,vy1,vx2,vy2,vx3,vy3,"vx4","vy4",alive,colour,width
+// the index of the last shape; then one record per shape, shape 0 first, deleted
+// shapes included (x1 is corner 1's x, and so on; shown is #TRUE# or #FALSE#):
+//   triangle       x1,y1,x2,y2,x3,y3,shown,colour,width
+//   quadrilateral  x1,y1,x2,y2,x3,y3,"x4","y4",shown,colour,width
 // Coordinates are canvas pixels of the window that saved them and are never
 // converted, so a drawing comes back at the same pixel positions on any screen.
 //
@@ -9,8 +10,9 @@
 // commands do the file handling and talk to the pupil.
 #pragma once
 
-#include "workspace/shapekind.h"
-#include "workspace/shapetable.h"
+#include "platform/result.h"
+#include "shapes/shapekind.h"
+#include "shapes/shapetable.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -38,22 +40,12 @@ enum class ReadError {
     BadValue, // a value that no table entry can hold
 };
 
-// A drawing read whole, or the reason why not.
-struct ReadResult {
-    std::optional<ShapeTable> table;
-    ReadError error = ReadError::CannotOpen; // meaningful only without a table
+// The file bytes for shapes 0 to lastShape of the table.
+[[nodiscard]] QByteArray writeDrawing(const ShapeTable &table, const ShapeKind &kind);
 
-    static ReadResult success(const ShapeTable &table) { return { table, {} }; }
-    static ReadResult failure(ReadError error) { return { std::nullopt, error }; }
-    explicit operator bool() const { return table.has_value(); }
-};
-
-// The file bytes for shapes 0 to shape_count of the table.
-QByteArray writeDrawing(const ShapeTable &table, const ShapeKind &kind);
-
-// Reads a whole drawing. On success the table holds shape_count and entries 0 to
-// shape_count; entries above are left at their defaults. Anything after the last
-// record is not looked at.
-ReadResult readDrawing(QByteArrayView data, const ShapeKind &kind);
+// Reads a whole drawing: the table with lastShape and entries 0 to lastShape, entries
+// above left at their defaults, or why the data is no drawing. Anything after the
+// last record is not looked at.
+[[nodiscard]] Result<ShapeTable, ReadError> readDrawing(QByteArrayView data, const ShapeKind &kind);
 
 } // namespace drawingfile

@@ -49,7 +49,7 @@ ProblemEditor::ProblemEditor(ProblemSet &problems)
 
 void ProblemEditor::open()
 {
-    m_problems.mondai_count = 0;
+    m_problems.lastIndex = 0;
     m_mondai_no = 0;
     m_text.clear();
     m_label1 = firstTitle;
@@ -75,12 +75,12 @@ QString ProblemEditor::forSet(const QString &typed)
 
 void ProblemEditor::store()
 {
-    m_problems.mondai[size_t(m_mondai_no)] = forSet(m_text);
+    m_problems.texts[size_t(m_mondai_no)] = forSet(m_text);
 }
 
 void ProblemEditor::show(int index)
 {
-    m_text = forTextBox(m_problems.mondai[size_t(index)]);
+    m_text = forTextBox(m_problems.texts[size_t(index)]);
 }
 
 bool ProblemEditor::next()
@@ -93,9 +93,9 @@ bool ProblemEditor::next()
     ++m_mondai_no;
     show(m_mondai_no);
     m_label1 = numberedTitle(m_mondai_no + 1);
-    if (m_mondai_no >= m_problems.mondai_count)
-        m_problems.mondai_count = m_mondai_no;
-    m_label2 = total(m_problems.mondai_count + 1);
+    if (m_mondai_no >= m_problems.lastIndex)
+        m_problems.lastIndex = m_mondai_no;
+    m_label2 = total(m_problems.lastIndex + 1);
     return true;
 }
 
@@ -113,24 +113,24 @@ void ProblemEditor::back()
 void ProblemEditor::deleteProblem(Dialogs &dialogs)
 {
     ProblemSet &set = m_problems;
-    if (m_mondai_no == set.mondai_count)
+    if (m_mondai_no == set.lastIndex)
         dialogs.notify(QStringLiteral("この問題が最後です。"), deleteTitle);
     if (!dialogs.askYesNo(
             QStringLiteral("この問題を消していいですか。もどすことはできません。"), deleteTitle))
         return;
     // The problems after this one move up; the last entry of the array is emptied.
-    for (int i = m_mondai_no; i <= set.mondai_count && i < ProblemSet::size; ++i)
-        set.mondai[size_t(i)] = i + 1 < ProblemSet::size ? set.mondai[size_t(i + 1)] : QString();
-    if (set.mondai_count <= 0) {
+    for (int i = m_mondai_no; i <= set.lastIndex && i < ProblemSet::size; ++i)
+        set.texts[size_t(i)] = i + 1 < ProblemSet::size ? set.texts[size_t(i + 1)] : QString();
+    if (set.lastIndex <= 0) {
         m_label2 = noProblems;
         return;
     }
-    --set.mondai_count;
+    --set.lastIndex;
     if (m_mondai_no > 0)
         --m_mondai_no;
     show(m_mondai_no);
     m_label1 = numberedTitle(m_mondai_no + 1);
-    m_label2 = total(set.mondai_count + 1);
+    m_label2 = total(set.lastIndex + 1);
 }
 
 void ProblemEditor::load(Dialogs &dialogs)
@@ -147,7 +147,7 @@ void ProblemEditor::load(Dialogs &dialogs)
     show(0);
     m_mondai_no = 0;
     m_label1 = QStringLiteral("第1問");
-    m_label2 = total(m_problems.mondai_count + 1);
+    m_label2 = total(m_problems.lastIndex + 1);
 }
 
 bool ProblemEditor::save(Dialogs &dialogs)

@@ -3,7 +3,7 @@
 // window hands the text box over before every command and shows the result.
 #pragma once
 
-#include "problemset.h"
+#include "program/problemset.h"
 
 #include <QString>
 

@@ -2,8 +2,8 @@
 
 #include "platform/fonts.h"
 #include "platform/widgets.h"
-#include "shell/navigation.h"
-#include "shell/programstate.h"
+#include "program/navigation.h"
+#include "program/programstate.h"
 
 #include <QGuiApplication>
 #include <QLabel>

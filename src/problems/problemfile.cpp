@@ -1,7 +1,7 @@
 #include "problemfile.h"
 
+#include "platform/files.h"
 #include "platform/numbers.h"
-#include "platform/savefile.h"
 #include "platform/textvalues.h"
 
 #include <QFile>
@@ -113,9 +113,9 @@ void store(const ReadResult &result, ProblemSet &set)
 {
     if (!result.count)
         return;
-    set.mondai_count = *result.count;
+    set.lastIndex = *result.count;
     for (qsizetype i = 0; i < result.texts.size() && i < ProblemSet::size; ++i)
-        set.mondai[size_t(i)] = result.texts[i];
+        set.texts[size_t(i)] = result.texts[i];
 }
 
 QString withoutQuotes(QString text)
@@ -126,15 +126,15 @@ QString withoutQuotes(QString text)
 Encoded encode(const ProblemSet &set)
 {
     Encoded result;
-    if (set.mondai_count < lowestCount || set.mondai_count > highestCount) {
+    if (set.lastIndex < lowestCount || set.lastIndex > highestCount) {
         result.error = WriteError { WriteError::Kind::CountOutOfRange };
         return result;
     }
     TextValueWriter writer;
-    writer.plain(QByteArray::number(set.mondai_count));
+    writer.plain(QByteArray::number(set.lastIndex));
     writer.endLine();
-    for (int i = 0; i <= set.mondai_count; ++i) {
-        const EncodedText text = encodeText(withoutQuotes(set.mondai[size_t(i)]));
+    for (int i = 0; i <= set.lastIndex; ++i) {
+        const EncodedText text = encodeText(withoutQuotes(set.texts[size_t(i)]));
         if (text.unstorable) {
             result.error = WriteError { WriteError::Kind::Unencodable, i, *text.unstorable };
             return result;
@@ -168,7 +168,7 @@ std::optional<WriteError> mondai_kakikomi(const QString &fileName, const Problem
     const Encoded encoded = encode(set);
     if (encoded.error)
         return encoded.error;
-    if (!saveWhole(fileName, encoded.bytes))
+    if (!saveWhole(fileName, encoded.bytes).has_value())
         return WriteError { WriteError::Kind::CannotWrite };
     return std::nullopt;
 }

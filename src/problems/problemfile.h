@@ -11,7 +11,7 @@
 // failures as values; the two file operations add only the opening and writing.
 #pragma once
 
-#include "problemset.h"
+#include "program/problemset.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -77,7 +77,7 @@ struct Encoded {
     std::optional<WriteError> error;
 };
 
-// The file for mondai(0) to mondai(mondai_count). A double quote in a text is written
+// The file for texts 0 to lastIndex. A double quote in a text is written
 // as the full-width "＂", since the file has no escape for it. Every other character
 // must come back unchanged from the file; if one would not, nothing is encoded.
 Encoded encode(const ProblemSet &set);

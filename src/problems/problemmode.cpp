@@ -3,14 +3,14 @@
 #include "platform/dialogs.h"
 #include "platform/programfolder.h"
 #include "problemfile.h"
-#include "problemset.h"
+#include "program/problemset.h"
 
 namespace problemmode
 {
 
 void turnOn(ProblemSet &problems, Dialogs &dialogs)
 {
-    problems.mondai_mode = -1;
+    problems.problemMode = true;
     programfolder::makeCurrent();
     const QString fileName = dialogs.openFileName(problemfile::filter);
     if (fileName.isEmpty())
@@ -22,7 +22,7 @@ void turnOn(ProblemSet &problems, Dialogs &dialogs)
 
 void turnOff(ProblemSet &problems)
 {
-    problems.mondai_mode = 0;
+    problems.problemMode = false;
 }
 
 } // namespace problemmode

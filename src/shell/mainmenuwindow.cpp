@@ -1,12 +1,12 @@
 #include "mainmenuwindow.h"
 
-#include "navigation.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
 #include "platform/widgets.h"
 #include "problems/problemmode.h"
-#include "programstate.h"
-#include "workspace/shapekind.h"
+#include "program/navigation.h"
+#include "program/programstate.h"
+#include "shapes/shapekind.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

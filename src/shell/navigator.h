@@ -2,8 +2,8 @@
 // of both workspace windows) and opens the main windows.
 #pragma once
 
-#include "navigation.h"
-#include "programstate.h"
+#include "program/navigation.h"
+#include "program/programstate.h"
 #include "workspace/workspacecontroller.h"
 
 #include <QPointer>

@@ -23,7 +23,7 @@ void WorkspaceController::press(int button, float x, float y)
     // In protractor mode the whole press belongs to the protractor's drag.
     if (ws.bundoki_on != 0)
         return;
-    if (ws.compass_on == vbTrue && ws.program.hankei != 0)
+    if (ws.compass_on == vbTrue && ws.program.compassRadius != 0)
         compassCircle(x, y);
 
     ws.canvas.setMarkerVisible(Marker::Shape1, false);
@@ -44,7 +44,7 @@ void WorkspaceController::shape1_visible(float x, float y)
     const float s = ws.scale();
     // The test goes on after a hit: the last hit in this order is the one selected.
     for (int c = 0; c < ws.corners(); ++c) {
-        for (int i = 0; i <= ws.table.shape_count; ++i) {
+        for (int i = 0; i <= ws.table.lastShape; ++i) {
             const QPointF corner = ws.table.corner(i, c);
             if (!hits(x, y, corner, 10.0 * double(s), i))
                 continue;
@@ -74,7 +74,7 @@ void WorkspaceController::shape2_visible(float x, float y)
 {
     WorkspaceState &ws = m_ws;
     const float s = ws.scale();
-    for (int i = 0; i <= ws.table.shape_count; ++i) {
+    for (int i = 0; i <= ws.table.lastShape; ++i) {
         const QPointF centre = ws.table.centre(i, ws.corners());
         if (!hits(x, y, centre, 20.0 * double(s), i))
             continue;
@@ -93,7 +93,7 @@ void WorkspaceController::shape2_visible(float x, float y)
 CanvasModel::Cursor WorkspaceController::pointerCursor(float x, float y) const
 {
     const double half = 20.0 * double(m_ws.scale());
-    for (int i = 0; i <= m_ws.table.shape_count; ++i)
+    for (int i = 0; i <= m_ws.table.lastShape; ++i)
         if (hits(x, y, m_ws.table.centre(i, m_ws.corners()), half, i))
             return CanvasModel::Cursor::Custom;
     return CanvasModel::Cursor::Arrow;

@@ -9,29 +9,29 @@ using Marker = CanvasModel::Marker;
 void WorkspaceController::newShape()
 {
     WorkspaceState &ws = m_ws;
-    if (ws.table.shape_count >= 9)
+    if (ws.table.lastShape >= 9)
         return;
     const double s = ws.scale();
-    const int n = ++ws.table.shape_count;
+    const int n = ++ws.table.lastShape;
     if (n != 0)
         shapelines::loadMembers(ws, n);
     shapelines::setVisible(ws, n, true);
-    ws.table.shape_alive[size_t(n)] = vbTrue;
+    ws.table[n].shown = true;
     for (int c = 0; c < ws.corners(); ++c) {
         const QPointF base = ws.kind.standardCorners[size_t(c)];
         shapelines::setCorner(
             ws, n, c, float(s * 50 * n + s * base.x()), float(s * 20 * n + s * base.y()));
     }
     shapelines::store_shape(ws, n);
-    ws.table.shape_color[size_t(n)] = ws.canvas.line(Lines::Line1, n).color;
-    ws.table.shape_width[size_t(n)] = qint16(ws.canvas.line(Lines::Line1, n).width);
+    ws.table[n].color = ws.canvas.line(Lines::Line1, n).color;
+    ws.table[n].width = qint16(ws.canvas.line(Lines::Line1, n).width);
 }
 
 bool WorkspaceController::selectionUsable()
 {
     // After a drawing with fewer shapes was loaded the selected index may have no
     // lines any more; no command may act on it, so the selection goes.
-    if (m_ws.cur_shape >= 0 && m_ws.cur_shape <= m_ws.table.shape_count
+    if (m_ws.cur_shape >= 0 && m_ws.cur_shape <= m_ws.table.lastShape
         && shapelines::exists(m_ws, m_ws.cur_shape))
         return true;
     dropSelection();
@@ -62,7 +62,7 @@ void WorkspaceController::chooseColour(Dialogs &dialogs)
         return;
     m_dialogColour = *colour;
     shapelines::setColor(m_ws, m_ws.cur_shape, *colour);
-    m_ws.table.shape_color[size_t(m_ws.cur_shape)] = *colour;
+    m_ws.table[m_ws.cur_shape].color = *colour;
 }
 
 void WorkspaceController::widthOptionClicked(int index)
@@ -79,7 +79,7 @@ void WorkspaceController::setWidth(int width)
     if (!selectionUsable())
         return;
     shapelines::setWidth(m_ws, m_ws.cur_shape, width);
-    m_ws.table.shape_width[size_t(m_ws.cur_shape)] = qint16(width);
+    m_ws.table[m_ws.cur_shape].width = qint16(width);
 }
 
 void WorkspaceController::deleteShape(Dialogs &dialogs)
@@ -89,17 +89,17 @@ void WorkspaceController::deleteShape(Dialogs &dialogs)
     if (!dialogs.askYesNo(QStringLiteral("けしていいですか。"), m_ws.kind.texts.deleteTitle))
         return;
     shapelines::setVisible(m_ws, m_ws.cur_shape, false);
-    m_ws.table.shape_alive[size_t(m_ws.cur_shape)] = vbFalse;
+    m_ws.table[m_ws.cur_shape].shown = false;
     m_ws.canvas.setMarkerVisible(Marker::Shape1, false);
     m_ws.canvas.setMarkerVisible(Marker::Shape2, false);
 }
 
 void WorkspaceController::restoreShapes()
 {
-    for (int i = 0; i <= m_ws.table.shape_count; ++i) {
+    for (int i = 0; i <= m_ws.table.lastShape; ++i) {
         if (!shapelines::exists(m_ws, i))
             continue;
         shapelines::setVisible(m_ws, i, true);
-        m_ws.table.shape_alive[size_t(i)] = vbTrue;
+        m_ws.table[i].shown = true;
     }
 }

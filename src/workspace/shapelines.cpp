@@ -34,8 +34,8 @@ void set_inisya(WorkspaceState &ws)
 {
     // Each step that cannot be carried out is skipped and the rebuild goes on, so
     // that one damaged value never costs the rest of the drawing.
-    for (int i = 0; i <= ws.table.shape_count; ++i) {
-        if (ws.table.shape_count != 0)
+    for (int i = 0; i <= ws.table.lastShape; ++i) {
+        if (ws.table.lastShape != 0)
             loadMembers(ws, i);
         for (int c = 0; c < ws.corners(); ++c) {
             const auto [x, y] = ws.table.cornerAsLineEnd(i, c);
@@ -49,11 +49,11 @@ void set_inisya(WorkspaceState &ws)
                     ws.canvas.setLineEnd(ws.side(end.line), i, newX, newY);
             }
         }
-        setVisible(ws, i, ws.table.shape_alive[size_t(i)] != 0);
-        setColor(ws, i, ws.table.shape_color[size_t(i)]);
+        setVisible(ws, i, ws.table[i].shown);
+        setColor(ws, i, ws.table[i].color);
         // A width the line cannot take, such as 0, leaves the width as it was.
-        if (ws.table.shape_width[size_t(i)] > 0)
-            setWidth(ws, i, ws.table.shape_width[size_t(i)]);
+        if (ws.table[i].width > 0)
+            setWidth(ws, i, ws.table[i].width);
     }
 }
 

@@ -33,7 +33,7 @@ void WorkspaceController::hideGrid()
 void WorkspaceController::showGrid()
 {
     setGridShown(true);
-    showGridPicture(m_ws.program.hougan_size);
+    showGridPicture(m_ws.program.gridSize);
 }
 
 void WorkspaceController::setGridSize(int size)
@@ -42,26 +42,28 @@ void WorkspaceController::setGridSize(int size)
         return;
     showGridPicture(size);
     setGridShown(true);
-    m_ws.program.hougan_size = qint16(size);
+    m_ws.program.gridSize = qint16(size);
 }
 
 void WorkspaceController::startCompass(ToolDialogs &dialogs)
 {
     ProgramState &program = m_ws.program;
-    dialogs.askCompassRadius(QString::number(program.hankei), [&program](const QString &text) {
-        // A number too large for a 16-bit radius gives 0, which draws no circle.
-        program.hankei = numbers::roundHalfEven16(numbers::leadingNumber(text)).value_or(0);
-        return true;
-    });
+    dialogs.askCompassRadius(
+        QString::number(program.compassRadius), [&program](const QString &text) {
+            // A number too large for a 16-bit radius gives 0, which draws no circle.
+            program.compassRadius
+                = numbers::roundHalfEven16(numbers::leadingNumber(text)).value_or(0);
+            return true;
+        });
     m_ws.compass_on = vbTrue;
 }
 
 void WorkspaceController::compassCircle(float x, float y)
 {
-    const int perSquare = gridsizes::pixelsPerSquare(m_ws.program.hougan_size);
+    const int perSquare = gridsizes::pixelsPerSquare(m_ws.program.gridSize);
     if (perSquare == 0)
         return;
-    const int radius = int(m_ws.program.hankei) * perSquare;
+    const int radius = int(m_ws.program.compassRadius) * perSquare;
     // The radius has always been a 16-bit product; one that does not fit, or a
     // negative radius, draws nothing.
     if (radius <= 0 || radius > 32767)
@@ -84,17 +86,19 @@ void WorkspaceController::startProtractor(ToolDialogs &toolDialogs, Dialogs &dia
     ws.controls.setEnabled(QStringLiteral("mnubundoki"), false);
 
     ProgramState &program = ws.program;
-    toolDialogs.askProtractorAngle(QString::number(program.kakudo), [&](const QString &text) {
-        const std::optional<qint16> angle = numbers::roundHalfEven16(numbers::leadingNumber(text));
-        if (!angle || !acceptsAngle(*angle)) {
-            // A refused angle is never kept, so closing the dialog afterwards leaves
-            // the arms at the angle last accepted.
-            dialogs.notify(QStringLiteral("かくどをかえてね。"), QStringLiteral("ぶんどき"));
-            return false;
-        }
-        program.kakudo = *angle;
-        return true;
-    });
+    toolDialogs.askProtractorAngle(
+        QString::number(program.protractorAngle), [&](const QString &text) {
+            const std::optional<qint16> angle
+                = numbers::roundHalfEven16(numbers::leadingNumber(text));
+            if (!angle || !acceptsAngle(*angle)) {
+                // A refused angle is never kept, so closing the dialog afterwards leaves
+                // the arms at the angle last accepted.
+                dialogs.notify(QStringLiteral("かくどをかえてね。"), QStringLiteral("ぶんどき"));
+                return false;
+            }
+            program.protractorAngle = *angle;
+            return true;
+        });
     lkakudo_visible();
 }
 
@@ -103,7 +107,7 @@ void WorkspaceController::lkakudo_visible()
     WorkspaceState &ws = m_ws;
     const double L = 200.0 * double(ws.scale());
     const QPointF p = ws.table.corner(ws.cur_shape, ws.cur_vertex);
-    const double a = ws.program.kakudo * pi / 180;
+    const double a = ws.program.protractorAngle * pi / 180;
     for (int arm = 0; arm < 2; ++arm)
         ws.canvas.setLineStart(Lines::lkakudo, arm, float(p.x()), float(p.y()));
     ws.canvas.setLineEnd(Lines::lkakudo, 0, float(p.x() + L), float(p.y()));
@@ -123,7 +127,7 @@ void WorkspaceController::lkakudo_move(float x, float y)
     const double L = 200.0 * double(ws.scale());
     const QPointF p = ws.table.corner(ws.cur_shape, ws.cur_vertex);
     const double theta = std::atan((p.y() - y) / (x - p.x()));
-    const double phi = theta + ws.program.kakudo / 180.0 * pi;
+    const double phi = theta + ws.program.protractorAngle / 180.0 * pi;
     const double sign = x > p.x() ? 1.0 : -1.0;
     ws.canvas.setLineEnd(Lines::lkakudo, 0, float(p.x() + sign * L * std::cos(theta)),
         float(p.y() - sign * L * std::sin(theta)));

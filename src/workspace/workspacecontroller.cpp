@@ -45,7 +45,7 @@ void WorkspaceController::open(QSize client)
     m_dialogColour = 0;
 
     WorkspaceState &ws = m_ws;
-    ws.table.shape_count = 0;
+    ws.table.lastShape = 0;
     ws.vertex_drag = vbFalse;
     ws.shape_drag = vbFalse;
     ws.compass_on = vbFalse;
@@ -53,9 +53,9 @@ void WorkspaceController::open(QSize client)
     if (!ws.kind.protractorModeSurvivesClosing)
         ws.bundoki_on = vbFalse;
 
-    ws.program.hougan_size = 0;
-    ws.program.hankei = 1;
-    ws.program.kakudo = 10;
+    ws.program.gridSize = 0;
+    ws.program.compassRadius = 1;
+    ws.program.protractorAngle = 10;
 
     ControlStates &controls = ws.controls;
     controls.clear();
@@ -69,15 +69,15 @@ void WorkspaceController::open(QSize client)
     set_form();
 
     // The grid starts at the size the screen suits; sizes too large for it stay off.
-    ws.program.hougan_size = qint16(gridsizes::forClientWidth(client.width()));
-    showGridPicture(ws.program.hougan_size);
-    if (ws.program.hougan_size == 2)
+    ws.program.gridSize = qint16(gridsizes::forClientWidth(client.width()));
+    showGridPicture(ws.program.gridSize);
+    if (ws.program.gridSize == 2)
         controls.setEnabled(QStringLiteral("mnuhookisa"), false);
-    else if (ws.program.hougan_size == 1)
+    else if (ws.program.gridSize == 1)
         controls.setEnabled(QStringLiteral("mnudai"), false);
 
-    controls.setEnabled(QStringLiteral("cmdmondai"), ws.program.problems.mondai_mode == vbTrue);
-    m_problemText = ws.program.problems.mondai[0];
+    controls.setEnabled(QStringLiteral("cmdmondai"), ws.program.problems.problemMode);
+    m_problemText = ws.program.problems.texts[0];
 }
 
 void WorkspaceController::set_form()
@@ -90,8 +90,8 @@ void WorkspaceController::set_form()
             ws, 0, c, float(double(s) * design.x()), float(double(s) * design.y()));
     }
     shapelines::store_shape(ws, 0);
-    ws.table.shape_alive[0] = vbTrue;
-    ws.table.shape_color[0] = ws.canvas.line(Lines::Line1, 0).color;
+    ws.table[0].shown = true;
+    ws.table[0].color = ws.canvas.line(Lines::Line1, 0).color;
 
     ws.canvas.setMarkerSize(Marker::Shape1, 20 * s, 20 * s);
     ws.canvas.setMarkerSize(Marker::Shape2, 40 * s, 40 * s);
@@ -146,9 +146,9 @@ void WorkspaceController::hideProblemPanel()
 void WorkspaceController::nextProblem()
 {
     ProblemSet &problems = m_ws.program.problems;
-    if (m_ws.mondai_no < problems.mondai_count && m_ws.mondai_no + 1 < ProblemSet::size) {
+    if (m_ws.mondai_no < problems.lastIndex && m_ws.mondai_no + 1 < ProblemSet::size) {
         ++m_ws.mondai_no;
-        m_problemText = problems.mondai[size_t(m_ws.mondai_no)];
+        m_problemText = problems.texts[size_t(m_ws.mondai_no)];
     }
 }
 
@@ -156,7 +156,7 @@ void WorkspaceController::previousProblem()
 {
     if (m_ws.mondai_no >= 1) {
         --m_ws.mondai_no;
-        m_problemText = m_ws.program.problems.mondai[size_t(m_ws.mondai_no)];
+        m_problemText = m_ws.program.problems.texts[size_t(m_ws.mondai_no)];
     }
 }
 

@@ -5,9 +5,9 @@
 
 #include "controlstates.h"
 #include "platform/canvasmodel.h"
-#include "shapekind.h"
-#include "shapetable.h"
-#include "shell/programstate.h"
+#include "program/programstate.h"
+#include "shapes/shapekind.h"
+#include "shapes/shapetable.h"
 
 #include <QSize>
 

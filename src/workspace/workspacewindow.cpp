@@ -1,6 +1,5 @@
 #include "workspacewindow.h"
 
-#include "drawfile/drawingcommands.h"
 #include "inputdialog.h"
 #include "layout.h"
 #include "platform/canvaswidget.h"
@@ -8,7 +7,8 @@
 #include "platform/programfolder.h"
 #include "platform/qtdialogs.h"
 #include "platform/widgets.h"
-#include "shell/navigation.h"
+#include "program/navigation.h"
+#include "workspace/drawingcommands.h"
 #include "workspacecontroller.h"
 
 #include <QButtonGroup>

@@ -1,10 +1,10 @@
 // Saving and loading through the commands: dialogs, files on disk, and what a
 // load does to the window's lines and selection.
-#include "drawfile/drawingcommands.h"
 #include "drawfile/sampledrawings.h"
 #include "platform/programfolder.h"
 #include "support/openedworkspace.h"
 #include "support/scripteddialogs.h"
+#include "workspace/drawingcommands.h"
 #include "workspace/shapelines.h"
 
 #include <QDir>
@@ -279,7 +279,7 @@ TEST(DrawingCommands, LoadReplacesTheDrawingAndDropsTheSelection)
     EXPECT_EQ(dialogs.asked.size(), 2u) << "no message after a load";
 
     WorkspaceState &ws = window.ws();
-    EXPECT_EQ(ws.table.shape_count, 1);
+    EXPECT_EQ(ws.table.lastShape, 1);
     for (int j = 0; j < 4; ++j) {
         const LineArray &lines = ws.canvas.lines(Lines(j));
         EXPECT_TRUE(lines.exists(1)) << j;
@@ -302,9 +302,9 @@ TEST(DrawingCommands, LoadReplacesTheDrawingAndDropsTheSelection)
     // "もどす" brings the deleted shape back; new shapes follow the loaded ones.
     window.controller.restoreShapes();
     EXPECT_TRUE(window.line(Lines::Line3, 1).visible);
-    EXPECT_EQ(ws.table.shape_alive[1], -1);
+    EXPECT_TRUE(ws.table.shapes[1].shown);
     window.controller.newShape();
-    EXPECT_EQ(ws.table.shape_count, 2);
+    EXPECT_EQ(ws.table.lastShape, 2);
     EXPECT_TRUE(window.line(Lines::Line1, 2).visible);
 }
 

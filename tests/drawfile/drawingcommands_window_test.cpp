@@ -1,8 +1,8 @@
 // Save and load from a real workspace window's buttons and menu, with the dialogs
 // answered by the test.
-#include "drawfile/drawingcommands.h"
 #include "support/recordingnavigation.h"
 #include "support/scripteddialogs.h"
+#include "workspace/drawingcommands.h"
 #include "workspace/workspacecontroller.h"
 #include "workspace/workspacewindow.h"
 
@@ -79,7 +79,7 @@ TEST(DrawingCommandsWindow, CancelAndFailuresKeepTheDrawingAndTheSelection)
     ASSERT_TRUE(w.panelShown());
     const auto drawingIntact = [&w] {
         const WorkspaceState &ws = w.controller.state();
-        return ws.table.shape_count == 1 && ws.canvas.lines(Lines::Line3).exists(1)
+        return ws.table.lastShape == 1 && ws.canvas.lines(Lines::Line3).exists(1)
             && ws.canvas.line(Lines::Line3, 1).visible && ws.cur_shape == 1 && w.panelShown()
             && w.settingsMenuEnabled();
     };
@@ -127,7 +127,7 @@ TEST(DrawingCommandsWindow, LoadFromTheMenuShowsTheDrawingWithNothingSelected)
     w.window->findChild<QAction *>(QStringLiteral("mnuyomikomu"))->trigger();
 
     const WorkspaceState &ws = w.controller.state();
-    EXPECT_EQ(ws.table.shape_count, 2);
+    EXPECT_EQ(ws.table.lastShape, 2);
     EXPECT_TRUE(ws.canvas.line(Lines::Line4, 2).visible);
     EXPECT_FALSE(w.panelShown());
     EXPECT_FALSE(w.settingsMenuEnabled());

@@ -47,24 +47,24 @@ TEST(DrawingFile, ExamplesReadIntoTheTableAndWriteBackUnchanged)
     const QByteArray triangles = fixture("example1.tk3");
     const auto first = readDrawing(triangles, triangleKind());
     ASSERT_TRUE(first);
-    EXPECT_EQ(first.table->shape_count, 1);
-    EXPECT_EQ(first.table->vx2[1], 500.0f);
-    EXPECT_EQ(first.table->vy3[1], 116.8911f);
-    EXPECT_EQ(first.table->shape_alive[1], -1);
-    EXPECT_EQ(first.table->shape_color[1], 128u);
-    EXPECT_EQ(first.table->shape_width[1], 3);
-    EXPECT_EQ(writeDrawing(*first.table, triangleKind()), triangles);
+    EXPECT_EQ(first->lastShape, 1);
+    EXPECT_EQ(first->shapes[1].corners[1].x, 500.0f);
+    EXPECT_EQ(first->shapes[1].corners[2].y, 116.8911f);
+    EXPECT_TRUE(first->shapes[1].shown);
+    EXPECT_EQ(first->shapes[1].color, 128u);
+    EXPECT_EQ(first->shapes[1].width, 3);
+    EXPECT_EQ(writeDrawing(*first, triangleKind()), triangles);
 
     const QByteArray squares = fixture("example2.tk4");
     const auto second = readDrawing(squares, quadrilateralKind());
     ASSERT_TRUE(second);
-    EXPECT_EQ(second.table->vx4[1], QStringLiteral("150"));
-    EXPECT_EQ(second.table->vy4[1], QStringLiteral("120"));
-    EXPECT_EQ(second.table->shape_alive[0], -1);
-    EXPECT_EQ(second.table->shape_alive[1], 0);
-    EXPECT_EQ(second.table->shape_color[1], 255u);
-    EXPECT_EQ(second.table->shape_width[1], 5);
-    EXPECT_EQ(writeDrawing(*second.table, quadrilateralKind()), squares);
+    EXPECT_EQ(second->shapes[1].fourthCorner.x, QStringLiteral("150"));
+    EXPECT_EQ(second->shapes[1].fourthCorner.y, QStringLiteral("120"));
+    EXPECT_TRUE(second->shapes[0].shown);
+    EXPECT_FALSE(second->shapes[1].shown);
+    EXPECT_EQ(second->shapes[1].color, 255u);
+    EXPECT_EQ(second->shapes[1].width, 5);
+    EXPECT_EQ(writeDrawing(*second, quadrilateralKind()), squares);
 }
 
 TEST(DrawingFile, EveryValueSurvivesARoundTrip)
@@ -75,8 +75,8 @@ TEST(DrawingFile, EveryValueSurvivesARoundTrip)
         const QByteArray bytes = writeDrawing(table, *kind);
         const auto read = readDrawing(bytes, *kind);
         ASSERT_TRUE(read);
-        expectSameDrawing(*read.table, table);
-        EXPECT_EQ(writeDrawing(*read.table, *kind), bytes);
+        expectSameDrawing(*read, table);
+        EXPECT_EQ(writeDrawing(*read, *kind), bytes);
     }
     // How the values are spelled: plain decimals, corner 4 quoted as it is held.
     const QByteArray squares = writeDrawing(fullTable(quadrilateralKind()), quadrilateralKind());
@@ -133,7 +133,7 @@ TEST(DrawingFile, ReaderTakesLooseFormsAsTheyWouldHaveBeenWritten)
     for (const auto &c : cases) {
         const auto read = readDrawing(c.input, kindFor(c.kind));
         ASSERT_TRUE(read) << c.input;
-        EXPECT_EQ(writeDrawing(*read.table, kindFor(c.kind)), QByteArray(c.written)) << c.input;
+        EXPECT_EQ(writeDrawing(*read, kindFor(c.kind)), QByteArray(c.written)) << c.input;
     }
 }
 
@@ -144,8 +144,8 @@ TEST(DrawingFile, CountUpToNineFillsThatManyEntries)
         nine += QByteArray::number(i) + ",0,0,0,0,0,#TRUE#,128,3\r\n";
     const auto read = readDrawing(nine, triangleKind());
     ASSERT_TRUE(read);
-    EXPECT_EQ(read.table->shape_count, 9);
-    EXPECT_EQ(read.table->vx1[9], 9.0f);
+    EXPECT_EQ(read->lastShape, 9);
+    EXPECT_EQ(read->shapes[9].corners[0].x, 9.0f);
 
     // A file right at the size limit is still read.
     QByteArray atLimit = "0\r\n1,2,3,4,5,6,#TRUE#,7,8\r\n";
@@ -204,6 +204,6 @@ TEST(DrawingFile, DamagedInputsFailWithTheirReason)
     for (const auto &c : cases) {
         const auto read = readDrawing(c.input, kindFor(c.kind));
         EXPECT_FALSE(read) << c.what;
-        EXPECT_EQ(read.error, c.error) << c.what;
+        EXPECT_EQ(read.error(), c.error) << c.what;
     }
 }

@@ -2,8 +2,8 @@
 // file must carry, and a field-by-field comparison of the entries a file covers.
 #pragma once
 
-#include "workspace/shapekind.h"
-#include "workspace/shapetable.h"
+#include "shapes/shapekind.h"
+#include "shapes/shapetable.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,19 +29,17 @@ inline QByteArray fixture(const char *name)
 // Every entry the file covers, field by field.
 inline void expectSameDrawing(const ShapeTable &actual, const ShapeTable &expected)
 {
-    ASSERT_EQ(actual.shape_count, expected.shape_count);
-    for (size_t i = 0; i <= size_t(expected.shape_count); ++i) {
-        EXPECT_EQ(actual.vx1[i], expected.vx1[i]) << i;
-        EXPECT_EQ(actual.vy1[i], expected.vy1[i]) << i;
-        EXPECT_EQ(actual.vx2[i], expected.vx2[i]) << i;
-        EXPECT_EQ(actual.vy2[i], expected.vy2[i]) << i;
-        EXPECT_EQ(actual.vx3[i], expected.vx3[i]) << i;
-        EXPECT_EQ(actual.vy3[i], expected.vy3[i]) << i;
-        EXPECT_EQ(actual.vx4[i], expected.vx4[i]) << i;
-        EXPECT_EQ(actual.vy4[i], expected.vy4[i]) << i;
-        EXPECT_EQ(actual.shape_alive[i], expected.shape_alive[i]) << i;
-        EXPECT_EQ(actual.shape_color[i], expected.shape_color[i]) << i;
-        EXPECT_EQ(actual.shape_width[i], expected.shape_width[i]) << i;
+    ASSERT_EQ(actual.lastShape, expected.lastShape);
+    for (int i = 0; i <= expected.lastShape; ++i) {
+        for (size_t c = 0; c < 3; ++c) {
+            EXPECT_EQ(actual[i].corners[c].x, expected[i].corners[c].x) << i << c;
+            EXPECT_EQ(actual[i].corners[c].y, expected[i].corners[c].y) << i << c;
+        }
+        EXPECT_EQ(actual[i].fourthCorner.x, expected[i].fourthCorner.x) << i;
+        EXPECT_EQ(actual[i].fourthCorner.y, expected[i].fourthCorner.y) << i;
+        EXPECT_EQ(actual[i].shown, expected[i].shown) << i;
+        EXPECT_EQ(actual[i].color, expected[i].color) << i;
+        EXPECT_EQ(actual[i].width, expected[i].width) << i;
     }
 }
 
@@ -57,22 +55,22 @@ inline ShapeTable fullTable(const ShapeKind &kind)
               QStringLiteral(" 7 "), QStringLiteral("1e3"), QStringLiteral("0.25"),
               QStringLiteral("x y"), QStringLiteral("12a"), QStringLiteral("-.5") };
     ShapeTable table;
-    table.shape_count = 9;
+    table.lastShape = 9;
     for (size_t i = 0; i < ShapeTable::size; ++i) {
         const auto at = [&](size_t k) { return coordinates[(i + k) % std::size(coordinates)]; };
-        table.vx1[i] = at(0);
-        table.vy1[i] = at(1);
-        table.vx2[i] = at(2);
-        table.vy2[i] = at(3);
-        table.vx3[i] = at(4);
-        table.vy3[i] = at(5);
+        table.shapes[i].corners[0].x = at(0);
+        table.shapes[i].corners[0].y = at(1);
+        table.shapes[i].corners[1].x = at(2);
+        table.shapes[i].corners[1].y = at(3);
+        table.shapes[i].corners[2].x = at(4);
+        table.shapes[i].corners[2].y = at(5);
         if (kind.corners == 4) {
-            table.vx4[i] = corner4[i];
-            table.vy4[i] = corner4[9 - i];
+            table.shapes[i].fourthCorner.x = corner4[i];
+            table.shapes[i].fourthCorner.y = corner4[9 - i];
         }
-        table.shape_alive[i] = i % 3 == 1 ? 0 : -1;
-        table.shape_color[i] = i == 0 ? 0 : quint32(0x00FFFFFF / (i * i));
-        table.shape_width[i] = qint16(i + 1);
+        table.shapes[i].shown = i % 3 != 1;
+        table.shapes[i].color = i == 0 ? 0 : quint32(0x00FFFFFF / (i * i));
+        table.shapes[i].width = qint16(i + 1);
     }
     return table;
 }

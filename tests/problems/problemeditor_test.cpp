@@ -26,9 +26,9 @@ struct Editor {
     void load(const QStringList &texts)
     {
         ProblemSet file;
-        file.mondai_count = qint16(texts.size() - 1);
+        file.lastIndex = qint16(texts.size() - 1);
         for (qsizetype i = 0; i < texts.size(); ++i)
-            file.mondai[size_t(i)] = texts[i];
+            file.texts[size_t(i)] = texts[i];
         const QString path = dir.filePath(QStringLiteral("load.tkm"));
         ASSERT_FALSE(problemfile::mondai_kakikomi(path, file));
         dialogs.fileNames.push_back(path);
@@ -51,7 +51,7 @@ struct Editor {
     {
         QStringList result;
         for (int i = from; i <= to; ++i)
-            result << set.mondai[size_t(i)];
+            result << set.texts[size_t(i)];
         return result.join(u'|');
     }
 
@@ -76,16 +76,16 @@ QString notice(const QString &text, const QString &title)
 TEST(ProblemEditor, OpensOnAnEmptyFirstProblemAndKeepsTheTexts)
 {
     Editor e;
-    e.set.mondai_count = 5;
-    e.set.mondai[1] = QStringLiteral("のこる");
+    e.set.lastIndex = 5;
+    e.set.texts[1] = QStringLiteral("のこる");
     e.editor.setText(QStringLiteral("前のもの"));
     e.editor.open();
-    EXPECT_EQ(e.set.mondai_count, 0);
+    EXPECT_EQ(e.set.lastIndex, 0);
     EXPECT_EQ(e.editor.mondai_no(), 0);
     EXPECT_EQ(e.editor.text(), QString());
     EXPECT_EQ(e.editor.label1(), QStringLiteral("第１問"));
     EXPECT_EQ(e.editor.label2(), QString());
-    EXPECT_EQ(e.set.mondai[1], QStringLiteral("のこる"));
+    EXPECT_EQ(e.set.texts[1], QStringLiteral("のこる"));
 }
 
 TEST(ProblemEditor, NextStoresTheTextAndStopsAtTheTwentiethProblem)
@@ -96,7 +96,7 @@ TEST(ProblemEditor, NextStoresTheTextAndStopsAtTheTwentiethProblem)
         EXPECT_TRUE(e.editor.next());
         EXPECT_EQ(e.editor.label1(), QStringLiteral("第 %1 問").arg(n + 1));
         EXPECT_EQ(e.editor.label2(), QStringLiteral("全部で %1 問です。").arg(n + 1));
-        EXPECT_EQ(e.set.mondai[size_t(n - 1)], QStringLiteral("問 %1").arg(n));
+        EXPECT_EQ(e.set.texts[size_t(n - 1)], QStringLiteral("問 %1").arg(n));
         EXPECT_EQ(e.editor.text(), QString()) << "problem " << n + 1 << " starts empty";
     }
     EXPECT_EQ(e.editor.label1(), QStringLiteral("第 20 問"));
@@ -106,8 +106,8 @@ TEST(ProblemEditor, NextStoresTheTextAndStopsAtTheTwentiethProblem)
     EXPECT_EQ(e.editor.label1(), QStringLiteral("第２０問"));
     EXPECT_EQ(e.editor.label2(), QStringLiteral("全部で 20 問です。"));
     EXPECT_EQ(e.editor.mondai_no(), 19);
-    EXPECT_EQ(e.set.mondai_count, 19);
-    EXPECT_EQ(e.set.mondai[19], QString()) << "nothing is stored at the limit";
+    EXPECT_EQ(e.set.lastIndex, 19);
+    EXPECT_EQ(e.set.texts[19], QString()) << "nothing is stored at the limit";
     EXPECT_EQ(e.editor.text(), QStringLiteral("二十"));
 }
 
@@ -128,12 +128,12 @@ TEST(ProblemEditor, TheSetKeepsWhatAProblemFileGivesBack)
         const QString stored = ProblemEditor::forSet(c.typed);
         EXPECT_EQ(stored, c.stored) << c.typed.toStdString();
         ProblemSet set;
-        set.mondai[0] = stored;
+        set.texts[0] = stored;
         const problemfile::Encoded encoded = problemfile::encode(set);
         ASSERT_FALSE(encoded.error) << c.typed.toStdString();
         ProblemSet read;
         problemfile::store(problemfile::parse(encoded.bytes), read);
-        EXPECT_EQ(read.mondai[0], stored) << c.typed.toStdString();
+        EXPECT_EQ(read.texts[0], stored) << c.typed.toStdString();
     }
     EXPECT_EQ(
         ProblemEditor::forTextBox(QStringLiteral("a\r\nb\rc\nd")), QStringLiteral("a\nb\nc\nd"));
@@ -149,17 +149,17 @@ TEST(ProblemEditor, BackKeepsWhatWasTypedAndStopsAtTheFirstProblem)
     EXPECT_EQ(e.editor.text(), QStringLiteral("一"));
     EXPECT_EQ(e.editor.label1(), QStringLiteral("第 1 問"));
     EXPECT_EQ(e.editor.label2(), QStringLiteral("全部で 2 問です。"));
-    EXPECT_EQ(e.set.mondai[1], QStringLiteral("に\r\nかいた"));
+    EXPECT_EQ(e.set.texts[1], QStringLiteral("に\r\nかいた"));
 
     e.editor.setText(QStringLiteral("一をなおした"));
     e.editor.back();
     EXPECT_EQ(e.editor.mondai_no(), 0);
     EXPECT_EQ(e.editor.text(), QStringLiteral("一をなおした"));
-    EXPECT_EQ(e.set.mondai[0], QStringLiteral("一")) << "nothing happens on the first problem";
+    EXPECT_EQ(e.set.texts[0], QStringLiteral("一")) << "nothing happens on the first problem";
 
     e.editor.next();
     EXPECT_EQ(e.editor.text(), QStringLiteral("に\nかいた"));
-    EXPECT_EQ(e.set.mondai[0], QStringLiteral("一をなおした"));
+    EXPECT_EQ(e.set.texts[0], QStringLiteral("一をなおした"));
 }
 
 TEST(ProblemEditor, DeletingMovesTheLaterProblemsUp)
@@ -188,7 +188,7 @@ TEST(ProblemEditor, DeletingMovesTheLaterProblemsUp)
         EXPECT_EQ(e.editor.text(), c.text) << c.name;
         EXPECT_EQ(e.editor.label1(), c.label1) << c.name;
         EXPECT_EQ(e.editor.label2(), c.label2) << c.name;
-        EXPECT_EQ(e.set.mondai_count, 1) << c.name;
+        EXPECT_EQ(e.set.lastIndex, 1) << c.name;
         EXPECT_EQ(e.texts(0, 2), c.texts) << c.name;
     }
 }
@@ -200,7 +200,7 @@ TEST(ProblemEditor, AnsweringNoDeletesNothing)
     e.editor.next();
     e.editor.setText(QStringLiteral("typed"));
     e.deleteAnswering(false);
-    EXPECT_EQ(e.set.mondai_count, 1);
+    EXPECT_EQ(e.set.lastIndex, 1);
     EXPECT_EQ(e.texts(0, 1), QStringLiteral("a|b"));
     EXPECT_EQ(e.editor.text(), QStringLiteral("typed"));
     EXPECT_EQ(e.editor.label1(), QStringLiteral("第 2 問"));
@@ -209,7 +209,7 @@ TEST(ProblemEditor, AnsweringNoDeletesNothing)
 TEST(ProblemEditor, DeletingTheOnlyProblemKeepsItsTextForSaving)
 {
     Editor e;
-    e.set.mondai[1] = QStringLiteral("前のセットの二問め");
+    e.set.texts[1] = QStringLiteral("前のセットの二問め");
     e.editor.setText(QStringLiteral("ひとつだけ"));
     e.deleteAnswering(true);
     EXPECT_EQ(
@@ -217,16 +217,16 @@ TEST(ProblemEditor, DeletingTheOnlyProblemKeepsItsTextForSaving)
     EXPECT_EQ(e.editor.label2(), QStringLiteral("問題がありません。"));
     EXPECT_EQ(e.editor.label1(), QStringLiteral("第１問"));
     EXPECT_EQ(e.editor.text(), QStringLiteral("ひとつだけ"));
-    EXPECT_EQ(e.set.mondai_count, 0);
-    EXPECT_EQ(e.set.mondai[0], QStringLiteral("前のセットの二問め"));
+    EXPECT_EQ(e.set.lastIndex, 0);
+    EXPECT_EQ(e.set.texts[0], QStringLiteral("前のセットの二問め"));
 
     const QString path = e.dir.filePath(QStringLiteral("saved.tkm"));
     e.dialogs.fileNames.push_back(path);
     EXPECT_TRUE(e.editor.save(e.dialogs));
     ProblemSet read;
     EXPECT_FALSE(problemfile::mondai_yomikomi(path, read));
-    EXPECT_EQ(read.mondai_count, 0);
-    EXPECT_EQ(read.mondai[0], QStringLiteral("ひとつだけ"));
+    EXPECT_EQ(read.lastIndex, 0);
+    EXPECT_EQ(read.texts[0], QStringLiteral("ひとつだけ"));
 }
 
 TEST(ProblemEditor, DeletingFromAFullFileEmptiesTheLastEntry)
@@ -236,13 +236,13 @@ TEST(ProblemEditor, DeletingFromAFullFileEmptiesTheLastEntry)
     for (int i = 0; i < ProblemSet::size; ++i)
         texts << QStringLiteral("t%1").arg(i);
     e.load(texts);
-    EXPECT_EQ(e.set.mondai_count, 21);
+    EXPECT_EQ(e.set.lastIndex, 21);
     EXPECT_EQ(e.editor.label2(), QStringLiteral("全部で 22 問です。"));
     e.deleteAnswering(true);
-    EXPECT_EQ(e.set.mondai_count, 20);
-    EXPECT_EQ(e.set.mondai[0], QStringLiteral("t1"));
-    EXPECT_EQ(e.set.mondai[20], QStringLiteral("t21"));
-    EXPECT_EQ(e.set.mondai[21], QString());
+    EXPECT_EQ(e.set.lastIndex, 20);
+    EXPECT_EQ(e.set.texts[0], QStringLiteral("t1"));
+    EXPECT_EQ(e.set.texts[20], QStringLiteral("t21"));
+    EXPECT_EQ(e.set.texts[21], QString());
     EXPECT_EQ(e.editor.label2(), QStringLiteral("全部で 21 問です。"));
 }
 
@@ -250,15 +250,15 @@ TEST(ProblemEditor, OpensAfterProblemModeWithTheLoadedTextsBehindTheFirst)
 {
     // Problem mode read a file of three problems; the editor opens on top of it.
     Editor e;
-    e.set.mondai_count = 2;
-    e.set.mondai = { QStringLiteral("一問め"), QStringLiteral("二問め\r\nつづき"),
+    e.set.lastIndex = 2;
+    e.set.texts = { QStringLiteral("一問め"), QStringLiteral("二問め\r\nつづき"),
         QStringLiteral("三問め") };
     e.editor.open();
-    EXPECT_EQ(e.set.mondai_count, 0);
+    EXPECT_EQ(e.set.lastIndex, 0);
     EXPECT_EQ(e.editor.text(), QString());
     EXPECT_EQ(e.editor.label1(), QStringLiteral("第１問"));
     EXPECT_TRUE(e.editor.next());
-    EXPECT_EQ(e.set.mondai[0], QString());
+    EXPECT_EQ(e.set.texts[0], QString());
     EXPECT_EQ(e.editor.text(), QStringLiteral("二問め\nつづき"));
     EXPECT_EQ(e.editor.label2(), QStringLiteral("全部で 2 問です。"));
 }
@@ -274,7 +274,7 @@ TEST(ProblemEditor, LoadShowsTheFirstProblemOfTheFile)
     EXPECT_EQ(e.editor.text(), QStringLiteral("一\n二"));
     EXPECT_EQ(e.editor.label1(), QStringLiteral("第1問"));
     EXPECT_EQ(e.editor.label2(), QStringLiteral("全部で 3 問です。"));
-    EXPECT_EQ(e.set.mondai_count, 2);
+    EXPECT_EQ(e.set.lastIndex, 2);
     e.editor.next();
     EXPECT_EQ(e.editor.text(), QStringLiteral("b"));
 }
@@ -314,8 +314,8 @@ TEST(ProblemEditor, AFailedLoadLeavesTheWindowAsItWas)
         EXPECT_EQ(e.editor.text(), QStringLiteral("two")) << c.name;
         EXPECT_EQ(e.editor.label1(), QStringLiteral("第 2 問")) << c.name;
         EXPECT_EQ(e.editor.label2(), QStringLiteral("全部で 2 問です。")) << c.name;
-        EXPECT_EQ(e.set.mondai_count, c.count) << c.name;
-        EXPECT_EQ(e.set.mondai[0], c.first) << c.name;
+        EXPECT_EQ(e.set.lastIndex, c.count) << c.name;
+        EXPECT_EQ(e.set.texts[0], c.first) << c.name;
     }
 }
 
@@ -362,7 +362,7 @@ TEST(ProblemEditor, AnUnfinishedSaveKeepsEverything)
         EXPECT_TRUE(QDir(e.dir.path()).isEmpty()) << c.name << ": nothing is written";
         EXPECT_EQ(e.editor.text(), c.second) << c.name;
         EXPECT_EQ(e.editor.mondai_no(), 1) << c.name;
-        EXPECT_EQ(e.set.mondai_count, 1) << c.name;
+        EXPECT_EQ(e.set.lastIndex, 1) << c.name;
         EXPECT_EQ(e.texts(0, 1), QStringLiteral("いち|") + c.second) << c.name;
     }
 }

@@ -1,8 +1,8 @@
 #include "platform/widgets.h"
 #include "problems/problemeditorwindow.h"
+#include "program/programstate.h"
 #include "shell/mainmenuwindow.h"
 #include "shell/navigator.h"
-#include "shell/programstate.h"
 #include "support/recordingnavigation.h"
 #include "support/scripteddialogs.h"
 
@@ -128,7 +128,7 @@ TEST(ProblemEditorWindow, TypedTextIsStoredWithCrLfAndShownAgain)
     QTest::keyClicks(e.text(), QStringLiteral("c\"d"));
     e.find<QPushButton>("cmdtugi")->setFocus();
     e.click("cmdtugi");
-    EXPECT_EQ(e.program.problems.mondai[0], QStringLiteral("ab\r\nc＂d"));
+    EXPECT_EQ(e.program.problems.texts[0], QStringLiteral("ab\r\nc＂d"));
     EXPECT_EQ(e.text()->toPlainText(), QString());
     EXPECT_TRUE(e.text()->hasFocus()) << "the text box takes the focus after 次の問題";
     EXPECT_EQ(e.label("Label1"), QStringLiteral("第 2 問"));
@@ -241,7 +241,7 @@ TEST(ProblemEditorWindow, OpensFromTheMainMenuAndGoesBackToIt)
     Navigator navigator;
     navigator.useDialogs(&dialogs, &dialogs);
     navigator.showMainMenu();
-    navigator.program().problems.mondai[1] = QStringLiteral("前の二問め");
+    navigator.program().problems.texts[1] = QStringLiteral("前の二問め");
     QPointer<QWidget> mainMenu = navigator.currentWindow();
     QTest::mouseClick(
         mainMenu->findChild<QPushButton *>(QStringLiteral("Command3")), Qt::LeftButton);
@@ -258,6 +258,6 @@ TEST(ProblemEditorWindow, OpensFromTheMainMenuAndGoesBackToIt)
         editor->findChild<QPushButton *>(QStringLiteral("cmdcancel")), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_NE(qobject_cast<MainMenuWindow *>(navigator.currentWindow()), nullptr);
-    EXPECT_EQ(navigator.program().problems.mondai_count, 0);
-    EXPECT_EQ(navigator.program().problems.mondai[1], QString());
+    EXPECT_EQ(navigator.program().problems.lastIndex, 0);
+    EXPECT_EQ(navigator.program().problems.texts[1], QString());
 }

@@ -16,18 +16,18 @@ namespace
 ProblemSet oldSet()
 {
     ProblemSet set;
-    set.mondai_count = 3;
+    set.lastIndex = 3;
     for (int i = 0; i < ProblemSet::size; ++i)
-        set.mondai[size_t(i)] = QStringLiteral("old %1").arg(i);
+        set.texts[size_t(i)] = QStringLiteral("old %1").arg(i);
     return set;
 }
 
 ProblemSet setOf(const QStringList &texts)
 {
     ProblemSet set;
-    set.mondai_count = qint16(texts.size() - 1);
+    set.lastIndex = qint16(texts.size() - 1);
     for (qsizetype i = 0; i < texts.size(); ++i)
-        set.mondai[size_t(i)] = texts[i];
+        set.texts[size_t(i)] = texts[i];
     return set;
 }
 
@@ -99,9 +99,9 @@ TEST(ProblemFile, StoresJapaneseTextInCodePage932)
     EXPECT_EQ(encoded.bytes.toHex(' '), expected.toHex(' '));
 
     const ProblemSet read = readInto(expected);
-    EXPECT_EQ(read.mondai_count, 1);
-    EXPECT_EQ(read.mondai[0], set.mondai[0]);
-    EXPECT_EQ(read.mondai[1], QStringLiteral("～－①ｶﾅ＂"));
+    EXPECT_EQ(read.lastIndex, 1);
+    EXPECT_EQ(read.texts[0], set.texts[0]);
+    EXPECT_EQ(read.texts[1], QStringLiteral("～－①ｶﾅ＂"));
 }
 
 TEST(ProblemFile, SetsReadBackAsTheyWereWritten)
@@ -134,11 +134,11 @@ TEST(ProblemFile, SetsReadBackAsTheyWereWritten)
         std::optional<ReadError> error;
         const ProblemSet read = readInto(encoded.bytes, &error);
         EXPECT_FALSE(error) << c.name;
-        EXPECT_EQ(read.mondai_count, written.mondai_count) << c.name;
+        EXPECT_EQ(read.lastIndex, written.lastIndex) << c.name;
         for (qsizetype i = 0; i < c.texts.size(); ++i)
-            EXPECT_EQ(read.mondai[size_t(i)], c.texts[i]) << c.name << " text " << i;
+            EXPECT_EQ(read.texts[size_t(i)], c.texts[i]) << c.name << " text " << i;
         for (qsizetype i = c.texts.size(); i < ProblemSet::size; ++i)
-            EXPECT_EQ(read.mondai[size_t(i)], QStringLiteral("old %1").arg(i)) << c.name;
+            EXPECT_EQ(read.texts[size_t(i)], QStringLiteral("old %1").arg(i)) << c.name;
     }
 }
 
@@ -151,7 +151,7 @@ TEST(ProblemFile, ADoubleQuoteIsStoredFullWidthAndReadsBackSo)
         QByteArray("0\r\n\"\xfa\x57"
                    "a\xfa\x57,\xfa\x57"
                    "b\xfa\x57\"\r\n"));
-    EXPECT_EQ(readInto(encoded.bytes).mondai[0], QStringLiteral("＂a＂,＂b＂"));
+    EXPECT_EQ(readInto(encoded.bytes).texts[0], QStringLiteral("＂a＂,＂b＂"));
 }
 
 TEST(ProblemFile, TextsThatCodePage932CannotHoldAreNotWritten)
@@ -203,7 +203,7 @@ TEST(ProblemFile, AFileThatCannotBeWrittenIsAFailure)
         EXPECT_EQ(error->kind, WriteError::Kind::CannotWrite) << path.toStdString();
     }
     ProblemSet tooMany = set;
-    tooMany.mondai_count = 22;
+    tooMany.lastIndex = 22;
     const std::optional<WriteError> error
         = problemfile::mondai_kakikomi(dir.filePath(QStringLiteral("x.tkm")), tooMany);
     ASSERT_TRUE(error);
@@ -248,9 +248,9 @@ TEST(ProblemFile, ReaderTakesValuesSeparatedByCommasAndLineEnds)
         std::optional<ReadError> error;
         const ProblemSet set = readInto(c.bytes, &error);
         EXPECT_FALSE(error) << c.name;
-        EXPECT_EQ(set.mondai_count, c.count) << c.name;
+        EXPECT_EQ(set.lastIndex, c.count) << c.name;
         for (qsizetype i = 0; i < c.texts.size(); ++i)
-            EXPECT_EQ(set.mondai[size_t(i)], c.texts[i]) << c.name << " text " << i;
+            EXPECT_EQ(set.texts[size_t(i)], c.texts[i]) << c.name << " text " << i;
     }
 }
 
@@ -293,10 +293,10 @@ TEST(ProblemFile, DamagedFilesFailWhereTheReadingStops)
             EXPECT_EQ(error->kind, *c.error) << c.name;
             EXPECT_EQ(error->index, c.errorIndex) << c.name;
         }
-        EXPECT_EQ(set.mondai_count, c.count) << c.name;
-        EXPECT_LE(set.mondai_count, 21) << c.name;
+        EXPECT_EQ(set.lastIndex, c.count) << c.name;
+        EXPECT_LE(set.lastIndex, 21) << c.name;
         for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(set.mondai[size_t(i)], c.texts[i]) << c.name << " text " << i;
+            EXPECT_EQ(set.texts[size_t(i)], c.texts[i]) << c.name << " text " << i;
     }
 }
 
@@ -320,9 +320,9 @@ TEST(ProblemFile, FilesThatCannotBeReadLeaveTheSetUnchanged)
         const std::optional<ReadError> error = problemfile::mondai_yomikomi(c.path, set);
         ASSERT_TRUE(error) << c.path.toStdString();
         EXPECT_EQ(error->kind, c.error) << c.path.toStdString();
-        EXPECT_EQ(set.mondai_count, 3);
+        EXPECT_EQ(set.lastIndex, 3);
         for (int i = 0; i < ProblemSet::size; ++i)
-            EXPECT_EQ(set.mondai[size_t(i)], QStringLiteral("old %1").arg(i));
+            EXPECT_EQ(set.texts[size_t(i)], QStringLiteral("old %1").arg(i));
     }
 }
 
@@ -334,8 +334,8 @@ TEST(ProblemFile, ReadsAFileFromDisk)
     writeBytes(path, "1\r\n\"\x8e\x4f\x8a\x70\x8c\x60\"\r\n\"de\r\nf\"\r\n");
     ProblemSet set = oldSet();
     EXPECT_FALSE(problemfile::mondai_yomikomi(path, set));
-    EXPECT_EQ(set.mondai_count, 1);
-    EXPECT_EQ(set.mondai[0], QStringLiteral("三角形"));
-    EXPECT_EQ(set.mondai[1], QStringLiteral("de\r\nf"));
-    EXPECT_EQ(set.mondai[2], QStringLiteral("old 2"));
+    EXPECT_EQ(set.lastIndex, 1);
+    EXPECT_EQ(set.texts[0], QStringLiteral("三角形"));
+    EXPECT_EQ(set.texts[1], QStringLiteral("de\r\nf"));
+    EXPECT_EQ(set.texts[2], QStringLiteral("old 2"));
 }

@@ -1,5 +1,5 @@
 #include "problems/problemmode.h"
-#include "problems/problemset.h"
+#include "program/problemset.h"
 #include "support/scripteddialogs.h"
 
 #include <QFile>
@@ -26,8 +26,8 @@ TEST(ProblemMode, TurningOnReadsTheChosenFileAndStaysOnWhateverHappens)
     for (const auto &c : cases) {
         // The set as the main menu leaves it, with older texts behind the first.
         ProblemSet set;
-        set.mondai[1] = QStringLiteral("old 1");
-        set.mondai[2] = QStringLiteral("old 2");
+        set.texts[1] = QStringLiteral("old 1");
+        set.texts[2] = QStringLiteral("old 2");
         ScriptedDialogs dialogs;
         if (!c.bytes.isNull()) {
             const QString path = dir.filePath(QStringLiteral("mondai.tkm"));
@@ -38,12 +38,12 @@ TEST(ProblemMode, TurningOnReadsTheChosenFileAndStaysOnWhateverHappens)
             dialogs.fileNames.push_back(path);
         }
         problemmode::turnOn(set, dialogs);
-        EXPECT_EQ(set.mondai_mode, -1) << c.name;
+        EXPECT_TRUE(set.problemMode) << c.name;
         EXPECT_EQ(dialogs.filters, QStringList { QStringLiteral("図形問題ファイル|*.tkm") })
             << c.name;
-        EXPECT_EQ(set.mondai_count, c.count) << c.name;
+        EXPECT_EQ(set.lastIndex, c.count) << c.name;
         for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(set.mondai[size_t(i)], c.texts[i]) << c.name << " text " << i;
+            EXPECT_EQ(set.texts[size_t(i)], c.texts[i]) << c.name << " text " << i;
         ASSERT_EQ(dialogs.asked.size(), c.reported ? 2u : 1u) << c.name;
         if (c.reported) {
             EXPECT_EQ(dialogs.asked[1].kind, QStringLiteral("notify"));
@@ -56,11 +56,11 @@ TEST(ProblemMode, TurningOnReadsTheChosenFileAndStaysOnWhateverHappens)
 TEST(ProblemMode, TurningOffKeepsTheSet)
 {
     ProblemSet set;
-    set.mondai_mode = -1;
-    set.mondai_count = 1;
-    set.mondai[1] = QStringLiteral("b");
+    set.problemMode = true;
+    set.lastIndex = 1;
+    set.texts[1] = QStringLiteral("b");
     problemmode::turnOff(set);
-    EXPECT_EQ(set.mondai_mode, 0);
-    EXPECT_EQ(set.mondai_count, 1);
-    EXPECT_EQ(set.mondai[1], QStringLiteral("b"));
+    EXPECT_FALSE(set.problemMode);
+    EXPECT_EQ(set.lastIndex, 1);
+    EXPECT_EQ(set.texts[1], QStringLiteral("b"));
 }

@@ -1,10 +1,10 @@
 // Problem mode from the main menu into a workspace window, and the problem panel
 // there: the whole program with scripted dialogs.
 #include "problems/problemfile.h"
+#include "shapes/shapekind.h"
 #include "shell/mainmenuwindow.h"
 #include "shell/navigator.h"
 #include "support/scripteddialogs.h"
-#include "workspace/shapekind.h"
 #include "workspace/workspacewindow.h"
 
 #include <QAbstractButton>
@@ -52,9 +52,9 @@ struct Program {
     void chooseProblems(const QStringList &texts)
     {
         ProblemSet file;
-        file.mondai_count = qint16(texts.size() - 1);
+        file.lastIndex = qint16(texts.size() - 1);
         for (qsizetype i = 0; i < texts.size(); ++i)
-            file.mondai[size_t(i)] = texts[i];
+            file.texts[size_t(i)] = texts[i];
         const QString path = dir.filePath(QStringLiteral("problems.tkm"));
         ASSERT_FALSE(problemfile::mondai_kakikomi(path, file));
         dialogs.fileNames.push_back(path);
@@ -127,7 +127,7 @@ TEST(ProblemPanel, ACancelledDialogStillTurnsProblemModeOn)
 {
     Program p;
     p.click("Option1");
-    EXPECT_EQ(p.navigator.program().problems.mondai_mode, -1);
+    EXPECT_TRUE(p.navigator.program().problems.problemMode);
     p.openWorkspace(quadrilateralKind());
     EXPECT_TRUE(p.find<QWidget>("cmdmondai")->isEnabled());
     p.click("cmdmondai");
@@ -142,7 +142,7 @@ TEST(ProblemPanel, TheMenuItemTurnsProblemModeOnWithoutChangingTheOption)
     Program p;
     p.find<QAction>("mnusuru")->trigger();
     EXPECT_EQ(p.dialogs.asked.size(), 1u);
-    EXPECT_EQ(p.navigator.program().problems.mondai_mode, -1);
+    EXPECT_TRUE(p.navigator.program().problems.problemMode);
     EXPECT_TRUE(p.find<QAbstractButton>("Option2")->isChecked());
     EXPECT_FALSE(p.find<QAbstractButton>("Option1")->isChecked());
     p.openWorkspace(triangleKind());
@@ -155,7 +155,7 @@ TEST(ProblemPanel, ProblemModeOffOrAReturnToTheMainMenuDisablesTheButton)
         Program p;
         p.chooseProblems(threeProblems);
         p.click("Option2");
-        EXPECT_EQ(p.navigator.program().problems.mondai_count, 2) << "the set is kept";
+        EXPECT_EQ(p.navigator.program().problems.lastIndex, 2) << "the set is kept";
         p.openWorkspace(triangleKind());
         EXPECT_FALSE(p.find<QWidget>("cmdmondai")->isEnabled());
     }

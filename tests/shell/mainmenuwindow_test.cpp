@@ -1,6 +1,6 @@
 #include "platform/widgets.h"
+#include "program/programstate.h"
 #include "shell/mainmenuwindow.h"
-#include "shell/programstate.h"
 #include "support/recordingnavigation.h"
 #include "support/scripteddialogs.h"
 
@@ -98,18 +98,18 @@ TEST(MainMenu, OpensCentredOnTheWholeScreen)
 TEST(MainMenu, LoadingResetsTheProblemStateButEntry21)
 {
     ProgramState program;
-    program.problems.mondai_mode = -1;
-    program.problems.mondai_count = 21;
-    for (auto &text : program.problems.mondai)
+    program.problems.problemMode = true;
+    program.problems.lastIndex = 21;
+    for (auto &text : program.problems.texts)
         text = QStringLiteral("もんだい");
     RecordingNavigation navigation;
     ScriptedDialogs dialogs;
     MainMenuWindow window(program, navigation, dialogs);
-    EXPECT_EQ(program.problems.mondai_mode, 0);
-    EXPECT_EQ(program.problems.mondai_count, 0);
+    EXPECT_FALSE(program.problems.problemMode);
+    EXPECT_EQ(program.problems.lastIndex, 0);
     for (int i = 0; i <= 20; ++i)
-        EXPECT_TRUE(program.problems.mondai[size_t(i)].isEmpty()) << i;
-    EXPECT_EQ(program.problems.mondai[21], QStringLiteral("もんだい"));
+        EXPECT_TRUE(program.problems.texts[size_t(i)].isEmpty()) << i;
+    EXPECT_EQ(program.problems.texts[21], QStringLiteral("もんだい"));
 }
 
 TEST(MainMenu, ButtonsAndTheirMenuItemsOpenTheSameWindow)

@@ -1,7 +1,7 @@
 // A workspace controller opened on a client area, as a window's load steps open it.
 #pragma once
 
-#include "shell/programstate.h"
+#include "program/programstate.h"
 #include "workspace/workspacecontroller.h"
 
 #include <QCoreApplication>

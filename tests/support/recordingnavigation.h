@@ -1,8 +1,8 @@
 // A Navigation that records where windows asked to go, instead of opening windows.
 #pragma once
 
-#include "shell/navigation.h"
-#include "workspace/shapekind.h"
+#include "program/navigation.h"
+#include "shapes/shapekind.h"
 
 #include <QStringList>
 

@@ -29,5 +29,5 @@ TEST(HighDpi, LayoutAndCanvasWorkInLogicalPixels)
     EXPECT_EQ(w.ws().cur_vertex, 1);
     QTest::mouseMove(canvas, QPoint(470, 380));
     QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(470, 380));
-    EXPECT_FLOAT_EQ(w.ws().table.vx2[0], 470);
+    EXPECT_FLOAT_EQ(w.ws().table.shapes[0].corners[1].x, 470);
 }

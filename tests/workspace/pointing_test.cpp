@@ -59,7 +59,7 @@ TEST(Pointing, TheLastHitInTheOrderWins)
     ASSERT_EQ(w.ws().cur_shape, 5);
     w.controller.move(Left, 450, 400);
     w.controller.release(Left, 450, 400);
-    EXPECT_FLOAT_EQ(w.ws().table.vx1[5], 450);
+    EXPECT_FLOAT_EQ(w.ws().table.shapes[5].corners[0].x, 450);
 
     w.controller.press(Left, 450, 400);
     EXPECT_EQ(w.ws().cur_shape, 0) << "corner 2 is tested after corner 1 of every shape";
@@ -87,13 +87,13 @@ TEST(Pointing, OnePressCanArmBothDrags)
     // The move shows the guides and moves the whole shape.
     c.move(Left, 115, 115);
     EXPECT_TRUE(w.line(Lines::ldummy, 0).visible);
-    EXPECT_FLOAT_EQ(w.ws().table.vx2[0], 150);
+    EXPECT_FLOAT_EQ(w.ws().table.shapes[0].corners[1].x, 150);
     // The release puts corner 1 on its grab point's travel, (125, 118) - (5, 5), and
     // the centre marker on the centre after that.
     c.release(Left, 125, 118);
-    EXPECT_FLOAT_EQ(w.ws().table.vx1[0], 120);
-    EXPECT_FLOAT_EQ(w.ws().table.vy1[0], 113);
-    EXPECT_EQ(w.ws().table.vx4[0], QStringLiteral("110"));
+    EXPECT_FLOAT_EQ(w.ws().table.shapes[0].corners[0].x, 120);
+    EXPECT_FLOAT_EQ(w.ws().table.shapes[0].corners[0].y, 113);
+    EXPECT_EQ(w.ws().table.shapes[0].fourthCorner.x, QStringLiteral("110"));
     EXPECT_FLOAT_EQ(w.ws().canvas.marker(Marker::Shape2).left, 132.5f - 20);
     EXPECT_FLOAT_EQ(w.ws().canvas.marker(Marker::Shape2).top, 125.75f - 20);
 }
@@ -184,7 +184,8 @@ TEST(Dragging, WholeShapeFollowsEveryMove)
             EXPECT_TRUE(w.ws().canvas.marker(Marker::Shape2).visible);
             EXPECT_FALSE(w.ws().canvas.marker(Marker::Shape1).visible);
             if (kind->corners == 4)
-                EXPECT_FLOAT_EQ(float(w.ws().table.vx4[0].toDouble()), w.line(Lines::Line4, 0).x1);
+                EXPECT_FLOAT_EQ(float(w.ws().table.shapes[0].fourthCorner.x.toDouble()),
+                    w.line(Lines::Line4, 0).x1);
         }
     }
 }
@@ -201,12 +202,14 @@ TEST(Dragging, OnlyTheLeftButtonActs)
 
     c.press(Left, float(centre.x()), float(centre.y()));
     c.move(Left | Right, float(centre.x() + 40), float(centre.y()));
-    EXPECT_FLOAT_EQ(w.ws().table.vx1[0], 100) << "a move with two buttons only sets the cursor";
+    EXPECT_FLOAT_EQ(w.ws().table.shapes[0].corners[0].x, 100)
+        << "a move with two buttons only sets the cursor";
     EXPECT_FLOAT_EQ(w.ws().down_x, float(centre.x()));
     c.release(Right, float(centre.x() + 40), float(centre.y()));
     EXPECT_EQ(w.ws().shape_drag, -1) << "releasing another button does not end the drag";
     c.move(Left, float(centre.x() + 50), float(centre.y()));
-    EXPECT_FLOAT_EQ(w.ws().table.vx1[0], 150) << "the shape catches up by the whole travel";
+    EXPECT_FLOAT_EQ(w.ws().table.shapes[0].corners[0].x, 150)
+        << "the shape catches up by the whole travel";
     c.release(Left, float(centre.x() + 50), float(centre.y()));
     EXPECT_EQ(w.ws().shape_drag, 0);
 

@@ -25,24 +25,24 @@ TEST(NewShape, StandardPlaceShiftedPerIndexInShapeZerosLook)
 
     c.newShape();
     const ShapeTable &t = w.ws().table;
-    EXPECT_EQ(t.shape_count, 1);
-    EXPECT_FLOAT_EQ(t.vx1[1], 150);
-    EXPECT_FLOAT_EQ(t.vy1[1], 420);
-    EXPECT_FLOAT_EQ(t.vx2[1], 500);
-    EXPECT_NEAR(t.vx3[1], 325.0, 1e-3);
-    EXPECT_NEAR(t.vy3[1], 116.891, 1e-3);
-    EXPECT_EQ(t.shape_alive[1], -1);
-    EXPECT_EQ(t.shape_color[1], 0x00123456u);
-    EXPECT_EQ(t.shape_width[1], 10);
+    EXPECT_EQ(t.lastShape, 1);
+    EXPECT_FLOAT_EQ(t.shapes[1].corners[0].x, 150);
+    EXPECT_FLOAT_EQ(t.shapes[1].corners[0].y, 420);
+    EXPECT_FLOAT_EQ(t.shapes[1].corners[1].x, 500);
+    EXPECT_NEAR(t.shapes[1].corners[2].x, 325.0, 1e-3);
+    EXPECT_NEAR(t.shapes[1].corners[2].y, 116.891, 1e-3);
+    EXPECT_TRUE(t.shapes[1].shown);
+    EXPECT_EQ(t.shapes[1].color, 0x00123456u);
+    EXPECT_EQ(t.shapes[1].width, 10);
     EXPECT_TRUE(w.line(Lines::Line3, 1).visible);
     EXPECT_FALSE(w.visible("pictool1")) << "a new shape is not selected";
 
     OpenedWorkspace q(quadrilateralKind(), QSize(2032, 900));
     q.controller.newShape();
     q.controller.newShape();
-    EXPECT_FLOAT_EQ(q.ws().table.vx3[2], 2 * 500.0f);
-    EXPECT_EQ(q.ws().table.vx4[2], QStringLiteral("400"));
-    EXPECT_EQ(q.ws().table.vy4[2], QStringLiteral("280"));
+    EXPECT_FLOAT_EQ(q.ws().table.shapes[2].corners[2].x, 2 * 500.0f);
+    EXPECT_EQ(q.ws().table.shapes[2].fourthCorner.x, QStringLiteral("400"));
+    EXPECT_EQ(q.ws().table.shapes[2].fourthCorner.y, QStringLiteral("280"));
     EXPECT_FLOAT_EQ(q.line(Lines::Line4, 2).x2, 400.0f) << "Line4 ends on corner 1";
 }
 
@@ -52,12 +52,12 @@ TEST(NewShape, TenShapesAtMostDeletedOnesIncluded)
     ScriptedDialogs dialogs;
     for (int i = 0; i < 9; ++i)
         w.controller.newShape();
-    EXPECT_EQ(w.ws().table.shape_count, 9);
+    EXPECT_EQ(w.ws().table.lastShape, 9);
     w.ws().cur_shape = 4;
     dialogs.yesNoAnswers = { true };
     w.controller.deleteShape(dialogs);
     w.controller.newShape();
-    EXPECT_EQ(w.ws().table.shape_count, 9);
+    EXPECT_EQ(w.ws().table.lastShape, 9);
     EXPECT_FALSE(w.ws().canvas.lines(Lines::Line1).exists(10));
 
     // Deleting shape 0 does not stop new shapes, which still show.
@@ -66,7 +66,7 @@ TEST(NewShape, TenShapesAtMostDeletedOnesIncluded)
     t.controller.deleteShape(dialogs);
     t.controller.newShape();
     EXPECT_TRUE(t.line(Lines::Line1, 1).visible);
-    EXPECT_EQ(t.ws().table.shape_alive[1], -1);
+    EXPECT_TRUE(t.ws().table.shapes[1].shown);
 }
 
 TEST(Colour, AppliesToEverySideAndCancelChangesNothing)
@@ -82,11 +82,11 @@ TEST(Colour, AppliesToEverySideAndCancelChangesNothing)
         w.controller.chooseColour(dialogs);
         for (int side = 0; side < kind->corners; ++side)
             EXPECT_EQ(w.line(Lines(side), 1).color, 0x000000FFu);
-        EXPECT_EQ(w.ws().table.shape_color[1], 0x000000FFu);
+        EXPECT_EQ(w.ws().table.shapes[1].color, 0x000000FFu);
         EXPECT_EQ(w.line(Lines::Line1, 0).color, 0x00000080u) << "other shapes keep theirs";
 
         w.controller.chooseColour(dialogs); // no colour scripted: cancelled
-        EXPECT_EQ(w.ws().table.shape_color[1], 0x000000FFu);
+        EXPECT_EQ(w.ws().table.shapes[1].color, 0x000000FFu);
         EXPECT_EQ(w.line(Lines::Line2, 1).color, 0x000000FFu);
         EXPECT_EQ(dialogs.asked.size(), 2u);
     }
@@ -104,7 +104,7 @@ TEST(Width, OptionsAndMenuItemsSetEverySide)
     for (const auto &o : options) {
         c.widthOptionClicked(o.option);
         EXPECT_EQ(w.line(Lines::Line4, 0).width, o.width);
-        EXPECT_EQ(w.ws().table.shape_width[0], o.width);
+        EXPECT_EQ(w.ws().table.shapes[0].width, o.width);
         EXPECT_EQ(c.checkedWidthOption(), o.option);
     }
     // The menu sets the width and leaves the options alone.
@@ -141,7 +141,7 @@ TEST(DeleteAndRestore, AskFirstHideAndBringBack)
     dialogs.yesNoAnswers = { true };
     c.deleteShape(dialogs);
     EXPECT_FALSE(w.line(Lines::Line3, 1).visible);
-    EXPECT_EQ(w.ws().table.shape_alive[1], 0);
+    EXPECT_FALSE(w.ws().table.shapes[1].shown);
     EXPECT_FALSE(w.ws().canvas.marker(Marker::Shape1).visible);
     EXPECT_TRUE(w.visible("pictool1")) << "the panel stays";
 
@@ -153,17 +153,17 @@ TEST(DeleteAndRestore, AskFirstHideAndBringBack)
     c.restoreShapes();
     for (int i = 0; i <= 2; ++i) {
         EXPECT_TRUE(w.line(Lines::Line2, i).visible) << i;
-        EXPECT_EQ(w.ws().table.shape_alive[size_t(i)], -1) << i;
+        EXPECT_TRUE(w.ws().table.shapes[i].shown) << i;
     }
     EXPECT_EQ(w.line(Lines::Line1, 1).width, 5);
-    EXPECT_FLOAT_EQ(w.ws().table.vx1[1], 150) << "restored with its own corners";
+    EXPECT_FLOAT_EQ(w.ws().table.shapes[1].corners[0].x, 150) << "restored with its own corners";
     EXPECT_EQ(dialogs.asked.size(), 3u) << "restoring asks nothing";
 }
 
 TEST(DeleteAndRestore, CommandsNeverActOnAShapeWithoutLines)
 {
     // After a drawing with fewer shapes was loaded, cur_shape may point past the
-    // new shape_count: each command drops the selection instead of acting.
+    // new lastShape: each command drops the selection instead of acting.
     const std::function<void(WorkspaceController &, Dialogs &)> commands[] = {
         [](WorkspaceController &c, Dialogs &d) { c.chooseColour(d); },
         [](WorkspaceController &c, Dialogs &d) { c.deleteShape(d); },
@@ -180,7 +180,7 @@ TEST(DeleteAndRestore, CommandsNeverActOnAShapeWithoutLines)
         ASSERT_EQ(w.ws().cur_shape, 2);
         for (int i = 2; i >= 1; --i)
             shapelines::unloadMembers(w.ws(), i);
-        w.ws().table.shape_count = 0;
+        w.ws().table.lastShape = 0;
         const ShapeTable before = w.ws().table;
 
         dialogs.colours = { 0xFF };
@@ -190,8 +190,6 @@ TEST(DeleteAndRestore, CommandsNeverActOnAShapeWithoutLines)
         EXPECT_FALSE(w.visible("pictool1"));
         EXPECT_FALSE(w.enabled("mnusettei"));
         EXPECT_FALSE(w.enabled("cmdbundoki"));
-        EXPECT_EQ(w.ws().table.shape_width, before.shape_width);
-        EXPECT_EQ(w.ws().table.shape_color, before.shape_color);
-        EXPECT_EQ(w.ws().table.shape_alive, before.shape_alive);
+        EXPECT_EQ(w.ws().table.shapes, before.shapes);
     }
 }

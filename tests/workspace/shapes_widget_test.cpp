@@ -16,7 +16,7 @@ TEST(ShapesThroughTheWindow, MakeSelectThickenDeleteRestore)
     QWidget *canvas = w.widget("picmain");
 
     QTest::mouseClick(button("cmdsankaku"), Qt::LeftButton);
-    EXPECT_EQ(w.ws().table.shape_count, 1);
+    EXPECT_EQ(w.ws().table.lastShape, 1);
 
     // Corner 1 of shape 1 lies at (150, 420) on the canvas.
     QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(150, 420));
@@ -26,8 +26,8 @@ TEST(ShapesThroughTheWindow, MakeSelectThickenDeleteRestore)
     EXPECT_TRUE(button("op1_1")->isChecked());
     QTest::mouseMove(canvas, QPoint(170, 450));
     QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(170, 450));
-    EXPECT_FLOAT_EQ(w.ws().table.vx1[1], 170);
-    EXPECT_FLOAT_EQ(w.ws().table.vy1[1], 450);
+    EXPECT_FLOAT_EQ(w.ws().table.shapes[1].corners[0].x, 170);
+    EXPECT_FLOAT_EQ(w.ws().table.shapes[1].corners[0].y, 450);
 
     QTest::mouseClick(button("op1_3"), Qt::LeftButton);
     EXPECT_EQ(w.ws().canvas.line(Lines::Line4, 1).width, 10);
@@ -51,5 +51,5 @@ TEST(ShapesThroughTheWindow, MakeSelectThickenDeleteRestore)
 
     // The menu item runs the same command as the button.
     w.action(QStringLiteral("mnusankaku"))->trigger();
-    EXPECT_EQ(w.ws().table.shape_count, 2);
+    EXPECT_EQ(w.ws().table.lastShape, 2);
 }

@@ -36,11 +36,11 @@ TEST(Grid, HideShowAndSizesKeepTheirEnablingTable)
     ASSERT_FALSE(large.isNull());
 
     c.setGridSize(2);
-    EXPECT_EQ(w.program.hougan_size, 2);
+    EXPECT_EQ(w.program.gridSize, 2);
     c.hideGrid();
     EXPECT_EQ(gridControls(w), hidden);
     EXPECT_TRUE(w.ws().canvas.background().isNull());
-    EXPECT_EQ(w.program.hougan_size, 2) << "hiding keeps the size";
+    EXPECT_EQ(w.program.gridSize, 2) << "hiding keeps the size";
     c.showGrid();
     EXPECT_EQ(gridControls(w), shown);
     EXPECT_FALSE(w.ws().canvas.background().isNull());
@@ -48,7 +48,7 @@ TEST(Grid, HideShowAndSizesKeepTheirEnablingTable)
     c.hideGrid();
     c.setGridSize(1);
     EXPECT_EQ(gridControls(w), shown) << "choosing a size shows a hidden grid";
-    EXPECT_EQ(w.program.hougan_size, 1);
+    EXPECT_EQ(w.program.gridSize, 1);
     // The pictures differ: the medium grid is not the large one.
     EXPECT_NE(w.ws().canvas.background().toImage(), large.toImage());
 }
@@ -108,7 +108,7 @@ TEST(Compass, TitleBarCloseKeepsTheRadiusAndStillArms)
     w.click(300, 300);
     w.controller.startCompass(dialogs); // nothing typed: closed from the title bar
     EXPECT_EQ(dialogs.shownText, QStringLiteral("4"));
-    EXPECT_EQ(w.program.hankei, 4);
+    EXPECT_EQ(w.program.compassRadius, 4);
     // A press on a corner draws the circle and grabs the corner too.
     w.controller.press(Left, 100, 400);
     EXPECT_EQ(w.ws().canvas.circles().size(), 2u);
@@ -148,7 +148,7 @@ TEST(Protractor, AnglesAreAcceptedOrRefused)
         dialogs.typed = { QString::fromUtf16(c.typed) };
         w.controller.startProtractor(dialogs, dialogs);
         const bool refused = c.accepted == 0;
-        EXPECT_EQ(w.program.kakudo, refused ? 10 : c.accepted)
+        EXPECT_EQ(w.program.protractorAngle, refused ? 10 : c.accepted)
             << QString::fromUtf16(c.typed).toStdString();
         const auto notices
             = std::count_if(dialogs.asked.begin(), dialogs.asked.end(), [](const auto &q) {

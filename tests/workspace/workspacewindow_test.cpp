@@ -67,8 +67,8 @@ TEST(WorkspaceWindow, ProblemModeEnablesTheProblemButton)
 {
     ProgramState program;
     Workspace ws(quadrilateralKind());
-    ws.program.problems.mondai_mode = -1;
-    ws.program.problems.mondai[0] = QStringLiteral("三角形をかきましょう");
+    ws.program.problems.problemMode = true;
+    ws.program.problems.texts[0] = QStringLiteral("三角形をかきましょう");
     delete ws.window;
     ws.window = new WorkspaceWindow(
         ws.controller, ws.navigation, &ws.dialogs, &ws.dialogs, QSize(800, 600));

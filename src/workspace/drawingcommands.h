@@ -1,7 +1,8 @@
 // Saving and loading the drawing of a workspace window.
 #pragma once
 
-#include "drawingfile.h"
+#include "drawfile/drawingfile.h"
+#include "platform/files.h"
 
 #include <QString>
 
@@ -17,11 +18,13 @@ void save(WorkspaceController &workspace, Dialogs &dialogs);
 // window's shapes. A cancel or a file that cannot be read changes nothing.
 void load(WorkspaceController &workspace, Dialogs &dialogs);
 
-// Writes the drawing to fname through a temporary file that replaces fname only
-// once it is complete: a failed write leaves an earlier file as it was.
-bool kakikomi(const ShapeTable &table, const ShapeKind &kind, const QString &fname);
-// Reads the whole drawing in fname, refusing files above drawingfile::maxFileSize
+// Writes the drawing through a temporary file that replaces fileName only once it
+// is complete: a failed write leaves an earlier file as it was.
+[[nodiscard]] Result<void, FileError> writeDrawingFile(
+    const ShapeTable &table, const ShapeKind &kind, const QString &fileName);
+// Reads the whole drawing in fileName, refusing files above drawingfile::maxFileSize
 // before reading them.
-drawingfile::ReadResult yomikomi(const ShapeKind &kind, const QString &fname);
+[[nodiscard]] Result<ShapeTable, drawingfile::ReadError> readDrawingFile(
+    const ShapeKind &kind, const QString &fileName);
 
 } // namespace drawingcommands

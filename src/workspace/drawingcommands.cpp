@@ -1,12 +1,10 @@
 #include "drawingcommands.h"
 
 #include "platform/dialogs.h"
+#include "platform/files.h"
 #include "platform/programfolder.h"
-#include "platform/savefile.h"
 #include "workspace/shapelines.h"
 #include "workspace/workspacecontroller.h"
-
-#include <QFile>
 
 namespace drawingcommands
 {
@@ -21,30 +19,21 @@ const QString loadFailed = QStringLiteral("よみこめませんでした。");
 
 } // namespace
 
-bool kakikomi(const ShapeTable &table, const ShapeKind &kind, const QString &fname)
+Result<void, FileError> writeDrawingFile(
+    const ShapeTable &table, const ShapeKind &kind, const QString &fileName)
 {
-    return saveWhole(fname, drawingfile::writeDrawing(table, kind));
+    return saveWhole(fileName, drawingfile::writeDrawing(table, kind));
 }
 
-drawingfile::ReadResult yomikomi(const ShapeKind &kind, const QString &fname)
+Result<ShapeTable, drawingfile::ReadError> readDrawingFile(
+    const ShapeKind &kind, const QString &fileName)
 {
-    using drawingfile::maxFileSize;
     using drawingfile::ReadError;
-    using drawingfile::ReadResult;
-
-    QFile file(fname);
-    if (fname.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return ReadResult::failure(ReadError::CannotOpen);
-    if (!file.isSequential() && file.size() > maxFileSize)
-        return ReadResult::failure(ReadError::TooLarge);
-    // One byte more than allowed tells a device or a growing file that is too
-    // large from one that is just at the limit.
-    const QByteArray data = file.read(maxFileSize + 1);
-    if (file.error() != QFileDevice::NoError)
-        return ReadResult::failure(ReadError::CannotOpen);
-    if (data.size() > maxFileSize)
-        return ReadResult::failure(ReadError::TooLarge);
-    return drawingfile::readDrawing(data, kind);
+    const Result<QByteArray, FileError> bytes = readWhole(fileName, drawingfile::maxFileSize);
+    if (!bytes)
+        return unexpected(
+            bytes.error() == FileError::TooLarge ? ReadError::TooLarge : ReadError::CannotOpen);
+    return drawingfile::readDrawing(*bytes, kind);
 }
 
 void save(WorkspaceController &workspace, Dialogs &dialogs)
@@ -55,7 +44,7 @@ void save(WorkspaceController &workspace, Dialogs &dialogs)
         = dialogs.saveFileName(ws.kind.texts.fileFilter, ws.kind.texts.fileExtension);
     if (fname.isEmpty())
         return;
-    if (!kakikomi(ws.table, ws.kind, fname))
+    if (!writeDrawingFile(ws.table, ws.kind, fname))
         dialogs.notify(saveFailed, saveTitle);
 }
 
@@ -68,7 +57,7 @@ void load(WorkspaceController &workspace, Dialogs &dialogs)
     const QString fname = dialogs.openFileName(ws.kind.texts.fileFilter);
     if (fname.isEmpty())
         return;
-    const drawingfile::ReadResult drawing = yomikomi(ws.kind, fname);
+    const auto drawing = readDrawingFile(ws.kind, fname);
     if (!drawing) {
         dialogs.notify(loadFailed, loadTitle);
         return;
@@ -78,7 +67,7 @@ void load(WorkspaceController &workspace, Dialogs &dialogs)
     // Member 0 of every line array belongs to the window's design and stays.
     for (int i = 1; i < ShapeTable::size; ++i)
         shapelines::unloadMembers(ws, i);
-    ws.table = *drawing.table;
+    ws.table = *drawing;
     shapelines::set_inisya(ws);
     // The selected shape may be gone or be another shape now; no command may act on it.
     workspace.dropSelection();

@@ -9,9 +9,9 @@
 struct ProblemSet {
     static constexpr int size = 22;
 
-    qint16 mondai_mode = 0; // -1 problem mode on, 0 off
-    qint16 mondai_count = 0; // index of the last problem
-    std::array<QString, size> mondai;
+    bool problemMode = false;
+    qint16 lastIndex = 0; // index of the last problem
+    std::array<QString, size> texts;
 
     // What the main menu does each time it opens: problem mode off, one empty
     // problem. Entry 21 keeps its text.

@@ -1,0 +1,12 @@
+// The program-wide variables, alive for the whole run: the problem set and the
+// settings the workspace tools share.
+#pragma once
+
+#include "problemset.h"
+
+struct ProgramState {
+    ProblemSet problems;
+    qint16 compassRadius = 0; // in grid squares
+    qint16 protractorAngle = 0; // in degrees
+    qint16 gridSize = 0; // grid size: 0 large, 1 medium, 2 small
+};

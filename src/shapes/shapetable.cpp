@@ -1,0 +1,62 @@
+#include "shapetable.h"
+
+#include "platform/numbers.h"
+
+#include <cmath>
+#include <limits>
+
+std::optional<double> cornerTextValue(const QString &text)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+QPointF ShapeTable::corner(int i, int c) const
+{
+    const Shape &shape = (*this)[i];
+    if (c < 3) {
+        const FloatPoint p = shape.corners[size_t(c)];
+        return { p.x, p.y };
+    }
+    return { cornerTextValue(shape.fourthCorner.x).value_or(0.0),
+        cornerTextValue(shape.fourthCorner.y).value_or(0.0) };
+}
+
+std::array<std::optional<float>, 2> ShapeTable::cornerAsLineEnd(int i, int c) const
+{
+    if (c < 3) {
+        const FloatPoint p = (*this)[i].corners[size_t(c)];
+        return { p.x, p.y };
+    }
+    const TextPoint &text = (*this)[i].fourthCorner;
+    const auto asFloat = [](const QString &coordinate) -> std::optional<float> {
+        const std::optional<double> v = cornerTextValue(coordinate);
+        if (!v || !std::isfinite(*v) || std::abs(*v) > std::numeric_limits<float>::max())
+            return std::nullopt;
+        return float(*v);
+    };
+    return { asFloat(text.x), asFloat(text.y) };
+}
+
+void ShapeTable::setCorner(int i, int c, float x, float y)
+{
+    Shape &shape = (*this)[i];
+    if (c < 3)
+        shape.corners[size_t(c)] = { x, y };
+    else
+        shape.fourthCorner = { numbers::singleToText(x), numbers::singleToText(y) };
+}
+
+QPointF ShapeTable::centre(int i, int corners) const
+{
+    double x = 0, y = 0;
+    for (int c = 0; c < corners; ++c) {
+        const QPointF p = corner(i, c);
+        x += p.x();
+        y += p.y();
+    }
+    return { x / corners, y / corners };
+}

@@ -1,0 +1,53 @@
+// The record of every shape of a workspace window, indices 0 to 9. Corners are
+// single-precision canvas pixels; corner 4 of a quadrilateral is kept as decimal
+// text, the form in which drawing files carry it, so that files round-trip unchanged
+// (a text that is no number stays as it was read).
+#pragma once
+
+#include <QPointF>
+#include <QString>
+#include <array>
+#include <optional>
+
+struct FloatPoint {
+    float x = 0, y = 0;
+    bool operator==(const FloatPoint &) const = default;
+};
+
+struct TextPoint {
+    QString x, y;
+    bool operator==(const TextPoint &) const = default;
+};
+
+struct Shape {
+    std::array<FloatPoint, 3> corners {}; // corners 1 to 3
+    TextPoint fourthCorner; // corner 4 of a quadrilateral
+    bool shown = false; // false once deleted
+    quint32 color = 0; // 0x00BBGGRR
+    qint16 width = 0; // as read from a file; widths below 1 are never applied
+    bool operator==(const Shape &) const = default;
+};
+
+struct ShapeTable {
+    static constexpr int size = 10;
+
+    std::array<Shape, size> shapes;
+    int lastShape = 0; // index of the newest shape: shapes 0 to lastShape exist
+
+    Shape &operator[](int i) { return shapes[size_t(i)]; }
+    const Shape &operator[](int i) const { return shapes[size_t(i)]; }
+
+    // Corner c (0 for corner 1 … 3 for corner 4) of shape i, as double precision.
+    // A corner-4 text that is no number reads as 0 here.
+    QPointF corner(int i, int c) const;
+    // The same corner when it becomes a line end: single precision, each coordinate
+    // empty where a corner-4 text is no number or beyond single precision.
+    std::array<std::optional<float>, 2> cornerAsLineEnd(int i, int c) const;
+    // Stores a corner; corner 4 is turned into its text form.
+    void setCorner(int i, int c, float x, float y);
+    // The mean of the first `corners` corners.
+    QPointF centre(int i, int corners) const;
+};
+
+// A corner-4 text read back as a number; empty when it is no number.
+std::optional<double> cornerTextValue(const QString &text);
