@@ -12,9 +12,9 @@ QRectF CanvasLine::bounds() const
         .adjusted(-margin, -margin, margin, margin);
 }
 
-LineArray::LineArray(const CanvasLine &design)
+LineArray::LineArray(const CanvasLine &first)
 {
-    m_members.emplace_back(design);
+    m_members.emplace_back(first);
 }
 
 bool LineArray::exists(int index) const
@@ -33,19 +33,23 @@ CanvasModel::CanvasModel(QObject *parent)
 {
 }
 
-void CanvasModel::reset(const std::array<CanvasLine, lineArrayCount> &design)
+void CanvasModel::reset(const CanvasSetup &setup)
 {
-    for (int i = 0; i < lineArrayCount; ++i)
-        m_lines[size_t(i)] = LineArray(design[size_t(i)]);
-    m_markers = {};
+    m_lines.clear();
+    for (const CanvasLine &first : setup.lineArrays)
+        m_lines.emplace_back(first);
+    m_markers = setup.markers;
+    for (CanvasMarker &marker : m_markers)
+        marker.visible = false;
+    m_circleColor = setup.circleColor;
     m_circles.clear();
     m_background = QPixmap();
     m_cursor = Cursor::Arrow;
     touched(QRectF(-1e6, -1e6, 2e6, 2e6));
-    emit cursorChanged();
+    Q_EMIT cursorChanged();
 }
 
-bool CanvasModel::loadMember(Lines array, int index)
+bool CanvasModel::loadMember(int array, int index)
 {
     LineArray &lines = m_lines[size_t(array)];
     if (index < 0 || lines.exists(index))
@@ -58,7 +62,7 @@ bool CanvasModel::loadMember(Lines array, int index)
     return true;
 }
 
-void CanvasModel::unloadMember(Lines array, int index)
+void CanvasModel::unloadMember(int array, int index)
 {
     LineArray &lines = m_lines[size_t(array)];
     if (index <= 0 || !lines.exists(index))
@@ -70,7 +74,7 @@ void CanvasModel::unloadMember(Lines array, int index)
         lines.m_members.pop_back();
 }
 
-template<typename Change> void CanvasModel::changeLine(Lines array, int index, Change change)
+template<typename Change> void CanvasModel::changeLine(int array, int index, Change change)
 {
     CanvasLine &line = m_lines[size_t(array)].m_members[size_t(index)].value();
     const CanvasLine before = line;
@@ -97,7 +101,7 @@ void CanvasModel::touchedLine(const CanvasLine &line)
     }
 }
 
-void CanvasModel::setLineStart(Lines array, int index, float x, float y)
+void CanvasModel::setLineStart(int array, int index, float x, float y)
 {
     changeLine(array, index, [&](CanvasLine &line) {
         line.x1 = x;
@@ -105,7 +109,7 @@ void CanvasModel::setLineStart(Lines array, int index, float x, float y)
     });
 }
 
-void CanvasModel::setLineEnd(Lines array, int index, float x, float y)
+void CanvasModel::setLineEnd(int array, int index, float x, float y)
 {
     changeLine(array, index, [&](CanvasLine &line) {
         line.x2 = x;
@@ -113,22 +117,22 @@ void CanvasModel::setLineEnd(Lines array, int index, float x, float y)
     });
 }
 
-void CanvasModel::setLineVisible(Lines array, int index, bool visible)
+void CanvasModel::setLineVisible(int array, int index, bool visible)
 {
     changeLine(array, index, [&](CanvasLine &line) { line.visible = visible; });
 }
 
-void CanvasModel::setLineColor(Lines array, int index, quint32 color)
+void CanvasModel::setLineColor(int array, int index, quint32 color)
 {
     changeLine(array, index, [&](CanvasLine &line) { line.color = color; });
 }
 
-void CanvasModel::setLineWidth(Lines array, int index, int width)
+void CanvasModel::setLineWidth(int array, int index, int width)
 {
     changeLine(array, index, [&](CanvasLine &line) { line.width = width; });
 }
 
-template<typename Change> void CanvasModel::changeMarker(Marker which, Change change)
+template<typename Change> void CanvasModel::changeMarker(int which, Change change)
 {
     CanvasMarker &marker = m_markers[size_t(which)];
     const CanvasMarker before = marker;
@@ -139,17 +143,15 @@ template<typename Change> void CanvasModel::changeMarker(Marker which, Change ch
         touched(marker.bounds());
 }
 
-void CanvasModel::setMarkerSize(Marker which, float width, float height)
+void CanvasModel::setMarkerSize(int which, float width, float height)
 {
     changeMarker(which, [&](CanvasMarker &marker) {
         marker.width = width;
         marker.height = height;
-        marker.color = which == Marker::Shape1 ? 0x00FF0000 : 0x0000FF00;
-        marker.borderWidth = which == Marker::Shape1 ? 2 : 3;
     });
 }
 
-void CanvasModel::placeMarker(Marker which, float left, float top)
+void CanvasModel::placeMarker(int which, float left, float top)
 {
     changeMarker(which, [&](CanvasMarker &marker) {
         marker.left = left;
@@ -157,7 +159,7 @@ void CanvasModel::placeMarker(Marker which, float left, float top)
     });
 }
 
-void CanvasModel::setMarkerVisible(Marker which, bool visible)
+void CanvasModel::setMarkerVisible(int which, bool visible)
 {
     changeMarker(which, [&](CanvasMarker &marker) { marker.visible = visible; });
 }
@@ -189,10 +191,10 @@ void CanvasModel::setCursor(Cursor cursor)
     if (cursor == m_cursor)
         return;
     m_cursor = cursor;
-    emit cursorChanged();
+    Q_EMIT cursorChanged();
 }
 
 void CanvasModel::touched(const QRectF &area)
 {
-    emit areaChanged(area);
+    Q_EMIT areaChanged(area);
 }

@@ -1,7 +1,8 @@
-// The drawing controls of a workspace canvas as plain data: line arrays, the two
-// circle markers, the persistent circle layer, the background picture and the
-// cursor. The canvas widget paints this model; the workspace logic changes it.
-// Every change reports the canvas area it touched, so the widget repaints only that.
+// The drawing controls of a canvas as plain data: arrays of lines, circle markers, a
+// persistent layer of circles, a background picture and the cursor. What the arrays
+// and markers stand for is up to the program; the canvas widget paints this model in
+// the order the arrays were given, markers last. Every change reports the canvas
+// area it touched, so the widget repaints only that.
 #pragma once
 
 #include <QObject>
@@ -20,12 +21,12 @@ struct CanvasLine {
     QRectF bounds() const;
 };
 
-// A control array of lines: member 0 comes from the window's design, further
-// members are loaded as hidden copies of member 0 and can be unloaded again.
+// An array of lines: member 0 is given when the canvas is set up, further members
+// are loaded as hidden copies of member 0 and can be unloaded again.
 class LineArray
 {
 public:
-    explicit LineArray(const CanvasLine &design = {});
+    explicit LineArray(const CanvasLine &first = {});
 
     bool exists(int index) const;
     int size() const { return int(m_members.size()); }
@@ -36,7 +37,7 @@ private:
     std::vector<std::optional<CanvasLine>> m_members;
 };
 
-// A circle outline placed by its bounding box, as the corner and centre markers are.
+// A circle outline placed by its bounding box.
 struct CanvasMarker {
     float left = 0, top = 0, width = 0, height = 0;
     quint32 color = 0;
@@ -50,38 +51,45 @@ struct CanvasCircle {
     double x = 0, y = 0, radius = 0;
 };
 
+// What a canvas starts with: member 0 of each line array, the markers (hidden), and
+// the colour circles are drawn in.
+struct CanvasSetup {
+    std::vector<CanvasLine> lineArrays;
+    std::vector<CanvasMarker> markers;
+    quint32 circleColor = 0;
+};
+
 class CanvasModel : public QObject
 {
     Q_OBJECT
 public:
-    enum class Lines { Line1, Line2, Line3, Line4, ldummy, lkakudo };
-    enum class Marker { Shape1, Shape2 };
     enum class Cursor { Arrow, Custom };
-    static constexpr quint32 circleColor = 0x000000FF; // the canvas's drawing colour, red
-    static constexpr int lineArrayCount = 6;
 
     explicit CanvasModel(QObject *parent = nullptr);
 
-    // Back to the design state: member 0 of every line array as given, markers
-    // hidden, no circles, no background, arrow cursor.
-    void reset(const std::array<CanvasLine, lineArrayCount> &design);
+    // Back to the start: the arrays and markers as set up, no circles, no background,
+    // arrow cursor.
+    void reset(const CanvasSetup &setup);
 
-    const LineArray &lines(Lines array) const { return m_lines[int(array)]; }
-    const CanvasLine &line(Lines array, int index) const { return lines(array).at(index); }
-    bool loadMember(Lines array, int index);
-    void unloadMember(Lines array, int index);
+    int lineArrayCount() const { return int(m_lines.size()); }
+    const LineArray &lines(int array) const { return m_lines[size_t(array)]; }
+    const CanvasLine &line(int array, int index) const { return lines(array).at(index); }
+    bool loadMember(int array, int index);
+    void unloadMember(int array, int index);
 
-    void setLineStart(Lines array, int index, float x, float y);
-    void setLineEnd(Lines array, int index, float x, float y);
-    void setLineVisible(Lines array, int index, bool visible);
-    void setLineColor(Lines array, int index, quint32 color);
-    void setLineWidth(Lines array, int index, int width);
+    void setLineStart(int array, int index, float x, float y);
+    void setLineEnd(int array, int index, float x, float y);
+    void setLineVisible(int array, int index, bool visible);
+    void setLineColor(int array, int index, quint32 color);
+    void setLineWidth(int array, int index, int width);
 
-    const CanvasMarker &marker(Marker which) const { return m_markers[int(which)]; }
-    void setMarkerSize(Marker which, float width, float height);
-    void placeMarker(Marker which, float left, float top);
-    void setMarkerVisible(Marker which, bool visible);
+    int markerCount() const { return int(m_markers.size()); }
+    const CanvasMarker &marker(int which) const { return m_markers[size_t(which)]; }
+    void setMarkerSize(int which, float width, float height);
+    void placeMarker(int which, float left, float top);
+    void setMarkerVisible(int which, bool visible);
 
+    quint32 circleColor() const { return m_circleColor; }
     const std::vector<CanvasCircle> &circles() const { return m_circles; }
     void drawCircle(double x, double y, double radius);
     void clearCircles();
@@ -92,18 +100,19 @@ public:
     Cursor cursor() const { return m_cursor; }
     void setCursor(Cursor cursor);
 
-signals:
+Q_SIGNALS:
     void areaChanged(const QRectF &area);
     void cursorChanged();
 
 private:
     void touched(const QRectF &area);
     void touchedLine(const CanvasLine &line);
-    template<typename Change> void changeLine(Lines array, int index, Change change);
-    template<typename Change> void changeMarker(Marker which, Change change);
+    template<typename Change> void changeLine(int array, int index, Change change);
+    template<typename Change> void changeMarker(int which, Change change);
 
-    std::array<LineArray, lineArrayCount> m_lines;
-    std::array<CanvasMarker, 2> m_markers;
+    std::vector<LineArray> m_lines;
+    std::vector<CanvasMarker> m_markers;
+    quint32 m_circleColor = 0;
     std::vector<CanvasCircle> m_circles;
     QPixmap m_background;
     Cursor m_cursor = Cursor::Arrow;

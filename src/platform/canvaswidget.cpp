@@ -11,32 +11,11 @@ CanvasWidget::CanvasWidget(const CanvasModel &model, QWidget *parent)
     , m_model(model)
     , m_customCursor(QPixmap(QStringLiteral(":/imgicon1.png")), 0, 0)
 {
-    setObjectName(QStringLiteral("picmain"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     connect(&model, &CanvasModel::areaChanged, this,
         [this](const QRectF &area) { update(area.toAlignedRect()); });
     connect(&model, &CanvasModel::cursorChanged, this, &CanvasWidget::updateCursor);
-}
-
-int CanvasWidget::buttonNumber(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::LeftButton:
-        return 1;
-    case Qt::RightButton:
-        return 2;
-    case Qt::MiddleButton:
-        return 4;
-    default:
-        return 0;
-    }
-}
-
-int CanvasWidget::buttonsNumber(Qt::MouseButtons buttons)
-{
-    return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0)
-        | (buttons & Qt::MiddleButton ? 4 : 0);
 }
 
 void CanvasWidget::updateCursor()
@@ -134,7 +113,7 @@ void CanvasWidget::paintArea(QPainter &painter, const QRect &area) const
 
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF areaF(area);
-    painter.setPen(QPen(colorvalue::toQColor(CanvasModel::circleColor), 1));
+    painter.setPen(QPen(colorvalue::toQColor(m_model.circleColor()), 1));
     painter.setBrush(Qt::NoBrush);
     for (const CanvasCircle &circle : m_model.circles()) {
         const QRectF box(circle.x - circle.radius, circle.y - circle.radius, 2 * circle.radius,
@@ -153,12 +132,10 @@ void CanvasWidget::paintArea(QPainter &painter, const QRect &area) const
         painter.drawEllipse(box);
     }
 
-    using Lines = CanvasModel::Lines;
-    for (Lines array :
-        { Lines::Line1, Lines::Line2, Lines::Line3, Lines::Line4, Lines::ldummy, Lines::lkakudo })
+    for (int array = 0; array < m_model.lineArrayCount(); ++array)
         paintLines(painter, m_model.lines(array), areaF);
 
-    for (CanvasModel::Marker which : { CanvasModel::Marker::Shape1, CanvasModel::Marker::Shape2 }) {
+    for (int which = 0; which < m_model.markerCount(); ++which) {
         const CanvasMarker &marker = m_model.marker(which);
         if (!marker.visible || !marker.bounds().intersects(areaF))
             continue;
@@ -179,21 +156,15 @@ void CanvasWidget::paintEvent(QPaintEvent *event)
 
 void CanvasWidget::mousePressEvent(QMouseEvent *event)
 {
-    if (onPress)
-        onPress(buttonNumber(event->button()), float(event->position().x()),
-            float(event->position().y()));
+    Q_EMIT pressed(event->button(), event->position());
 }
 
 void CanvasWidget::mouseMoveEvent(QMouseEvent *event)
 {
-    if (onMove)
-        onMove(buttonsNumber(event->buttons()), float(event->position().x()),
-            float(event->position().y()));
+    Q_EMIT moved(event->buttons(), event->position());
 }
 
 void CanvasWidget::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (onRelease)
-        onRelease(buttonNumber(event->button()), float(event->position().x()),
-            float(event->position().y()));
+    Q_EMIT released(event->button(), event->position());
 }

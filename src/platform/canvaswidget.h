@@ -1,13 +1,11 @@
-// The canvas picmain: paints a CanvasModel and hands the mouse to the workspace as
-// button numbers (1 left, 2 right, 4 middle) and canvas coordinates. It holds no
-// drawing state of its own.
+// A canvas widget that only paints a CanvasModel and reports the mouse, in canvas
+// pixels, to whoever listens. It holds no drawing state of its own.
 #pragma once
 
 #include "canvasmodel.h"
 
 #include <QCursor>
 #include <QWidget>
-#include <functional>
 
 class CanvasWidget : public QWidget
 {
@@ -15,16 +13,15 @@ class CanvasWidget : public QWidget
 public:
     explicit CanvasWidget(const CanvasModel &model, QWidget *parent = nullptr);
 
-    std::function<void(int button, float x, float y)> onPress;
-    std::function<void(int buttons, float x, float y)> onMove;
-    std::function<void(int button, float x, float y)> onRelease;
-
-    static int buttonNumber(Qt::MouseButton button);
-    static int buttonsNumber(Qt::MouseButtons buttons);
-
     // Paints the area of the canvas into painter; the widget's own paint event
     // and the benchmark both use this.
     void paintArea(QPainter &painter, const QRect &area) const;
+
+Q_SIGNALS:
+    // The button that went down or came up; for a move, the buttons held.
+    void pressed(Qt::MouseButton button, QPointF position);
+    void moved(Qt::MouseButtons buttons, QPointF position);
+    void released(Qt::MouseButton button, QPointF position);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -2,6 +2,7 @@
 
 #include "colorvalue.h"
 
+#include <QAction>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -67,6 +68,19 @@ void centreOnScreen(QWidget *window)
     const QSize outer = window->frameGeometry().size();
     window->move(whole.left() + (whole.width() - outer.width()) / 2,
         whole.top() + (whole.height() - outer.height()) / 2);
+}
+
+void bindButton(QAbstractButton *button, QAction *action)
+{
+    const auto show = [button, action] {
+        button->setEnabled(action->isEnabled());
+        button->setCheckable(action->isCheckable());
+        if (action->isCheckable())
+            button->setChecked(action->isChecked());
+    };
+    show();
+    QObject::connect(action, &QAction::changed, button, show);
+    QObject::connect(button, &QAbstractButton::clicked, action, &QAction::trigger);
 }
 
 QPushButton *makeButton(

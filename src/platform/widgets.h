@@ -5,6 +5,7 @@
 #include <QString>
 
 class QAbstractButton;
+class QAction;
 class QWidget;
 
 #include <QPushButton>
@@ -34,6 +35,10 @@ void setTextColor(QWidget *widget, quint32 bgr);
 
 // Centres a window on the whole screen (not just the work area), counting its frame.
 void centreOnScreen(QWidget *window);
+
+// The button triggers the action when clicked and shows the action's enabled and
+// checked state, as a menu item of the same action does.
+void bindButton(QAbstractButton *button, QAction *action);
 
 QPushButton *makeButton(
     QWidget *parent, const QString &name, const QString &caption, const QString &tooltip = {});

@@ -18,8 +18,8 @@ ShapeKind makeTriangle()
     } };
     kind.storedFrom = { LineEnd { 0, true }, LineEnd { 0, false }, LineEnd { 1, false }, {} };
     kind.guideAnchors = { { { 2, 1 }, { 2, 0 }, { 0, 1 }, { 0, 0 } } };
-    // 60 degrees with pi taken as 3.141593, as the apex has always been placed.
-    const double theta = 60 * 3.141593 / 180;
+    // The apex sits at 60 degrees from the base.
+    const double theta = 60 * roundedPi / 180;
     kind.standardCorners = { QPointF(100, 400), QPointF(450, 400),
         QPointF(100 + 350 * std::cos(theta), 400 - 350 * std::sin(theta)), QPointF() };
 

@@ -2,13 +2,15 @@
 // Both windows are one design; everything that differs between them is in here.
 #pragma once
 
-#include "platform/canvasmodel.h"
-
 #include <QPointF>
 #include <QString>
 #include <array>
 
-// One end of a side line: the line array (Line1 = 0 … Line4 = 3) and which end.
+// π as every angle of the program takes it: shapes placed with it, and saved in
+// files, must come out at the same pixels.
+inline constexpr double roundedPi = 3.141593;
+
+// One end of a side line: which side (0 to 3) and which end.
 struct LineEnd {
     int line = 0;
     bool start = true;
@@ -22,11 +24,11 @@ struct ShapeKind {
     std::array<std::array<int, 2>, 4> sides {};
     // The two line ends that make corner c, in the order in which they are set.
     std::array<std::array<LineEnd, 2>, 4> cornerEnds {};
-    // The line end from which store_shape reads corner c.
+    // The line end from which the table reads corner c back.
     std::array<LineEnd, 4> storedFrom {};
     // The corners on which the two dotted guides are anchored when corner c is grabbed.
     std::array<std::array<int, 2>, 4> guideAnchors {};
-    // The standard form in design units, for a shape of index 0.
+    // Shape 0's corners in layout units at scale 1.
     std::array<QPointF, 4> standardCorners {};
 
     // Behaviour differences.
@@ -44,10 +46,8 @@ struct ShapeKind {
         QString deleteTitle, loadQuestion;
         QString fileFilter, fileExtension;
         QString shapeWord; // 三角形 / 四角形, for the usage notice
-        QString problemFont; // design font of lblmondai, empty for the default
+        QString problemFont; // font of the problem text lblmondai, empty for the default
     } texts;
-
-    CanvasModel::Lines sideArray(int side) const { return CanvasModel::Lines(side); }
 };
 
 const ShapeKind &triangleKind();

@@ -76,12 +76,10 @@ void MainMenuWindow::buildControls()
         { "Command3", QStringLiteral("問題をつくる"), QRect(720, 3600, 3015, 1095), 0x00FF00FF,
             fonts::mincho, true,
             QStringLiteral("三角形や四角形の問題が作れるよ。直すこともできるよ。") });
-    connect(triangle, &QPushButton::clicked, this,
-        [this] { leaveFor([this] { m_navigation.showWorkspace(triangleKind()); }); });
-    connect(quadrilateral, &QPushButton::clicked, this,
-        [this] { leaveFor([this] { m_navigation.showWorkspace(quadrilateralKind()); }); });
-    connect(editor, &QPushButton::clicked, this,
-        [this] { leaveFor([this] { m_navigation.showEditor(); }); });
+    // Each button runs exactly what its menu item runs.
+    widgets::bindButton(triangle, m_openTriangles);
+    widgets::bindButton(quadrilateral, m_openQuadrilaterals);
+    widgets::bindButton(editor, m_openEditor);
 
     auto *frame = new QGroupBox(QStringLiteral("問題をしますか。"), client);
     frame->setObjectName(QStringLiteral("Frame1"));
@@ -122,13 +120,12 @@ void MainMenuWindow::buildMenus()
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    // Each item does exactly what its button does.
-    item(file, "mnusankaku", QStringLiteral("三角形"),
-        [this] { findChild<QPushButton *>(QStringLiteral("Command1"))->click(); });
-    item(file, "mnusikaku", QStringLiteral("四角形"),
-        [this] { findChild<QPushButton *>(QStringLiteral("Command2"))->click(); });
-    item(file, "mnumondai", QStringLiteral("問題をつくる"),
-        [this] { findChild<QPushButton *>(QStringLiteral("Command3"))->click(); });
+    m_openTriangles = item(file, "mnusankaku", QStringLiteral("三角形"),
+        [this] { leaveFor([this] { m_navigation.showWorkspace(triangleKind()); }); });
+    m_openQuadrilaterals = item(file, "mnusikaku", QStringLiteral("四角形"),
+        [this] { leaveFor([this] { m_navigation.showWorkspace(quadrilateralKind()); }); });
+    m_openEditor = item(file, "mnumondai", QStringLiteral("問題をつくる"),
+        [this] { leaveFor([this] { m_navigation.showEditor(); }); });
     file->addSeparator()->setObjectName(QStringLiteral("mnubar1"));
     item(file, "mnuend", QStringLiteral("おわりにする"), [this] { m_navigation.endProgram(); });
 

@@ -6,6 +6,7 @@
 #include <functional>
 
 class Dialogs;
+class QAction;
 class Navigation;
 class QPushButton;
 struct ProgramState;
@@ -30,6 +31,10 @@ private:
     // Shows the target window, then closes this one.
     void leaveFor(const std::function<void()> &showTarget);
 
+    // The way into each main window, shared by its button and its menu item.
+    QAction *m_openTriangles = nullptr;
+    QAction *m_openQuadrilaterals = nullptr;
+    QAction *m_openEditor = nullptr;
     ProgramState &m_program;
     Navigation &m_navigation;
     Dialogs &m_dialogs;

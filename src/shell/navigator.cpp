@@ -3,14 +3,13 @@
 #include "mainmenuwindow.h"
 #include "platform/qtdialogs.h"
 #include "problems/problemeditorwindow.h"
+#include "shapes/shapekind.h"
 #include "workspace/workspacewindow.h"
 
 #include <QApplication>
 
 Navigator::Navigator()
-    : m_triangles(triangleKind(), m_program)
-    , m_quadrilaterals(quadrilateralKind(), m_program)
-    , m_ownDialogs(std::make_unique<QtDialogs>(nullptr))
+    : m_ownDialogs(std::make_unique<QtDialogs>(nullptr))
     , m_dialogs(m_ownDialogs.get())
 {
 }
@@ -20,7 +19,7 @@ Navigator::~Navigator()
     delete m_current;
 }
 
-WorkspaceController &Navigator::workspace(const ShapeKind &kind)
+WorkspaceMemory &Navigator::memory(const ShapeKind &kind)
 {
     return &kind == &triangleKind() ? m_triangles : m_quadrilaterals;
 }
@@ -46,7 +45,8 @@ void Navigator::showWorkspace(const ShapeKind &kind)
 {
     // Real dialogs belong to the window that asks; scripted ones are shared.
     Dialogs *dialogs = m_dialogs == m_ownDialogs.get() ? nullptr : m_dialogs;
-    show(new WorkspaceWindow(workspace(kind), *this, dialogs, m_toolDialogs, m_screen));
+    show(new WorkspaceWindow(
+        kind, memory(kind), m_program, *this, dialogs, m_toolDialogs, m_screen));
 }
 
 void Navigator::showEditor()

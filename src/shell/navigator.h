@@ -4,11 +4,12 @@
 
 #include "program/navigation.h"
 #include "program/programstate.h"
-#include "workspace/workspacecontroller.h"
+#include "workspace/workspacememory.h"
 
 #include <QPointer>
 #include <QSize>
 #include <QWidget>
+#include <memory>
 
 class Dialogs;
 class QWidget;
@@ -26,7 +27,8 @@ public:
     void endProgram() override;
 
     ProgramState &program() { return m_program; }
-    WorkspaceController &workspace(const ShapeKind &kind);
+    // What each workspace window remembers between its openings.
+    WorkspaceMemory &memory(const ShapeKind &kind);
     // The main window on screen, if any.
     QWidget *currentWindow() const { return m_current; }
 
@@ -38,8 +40,8 @@ private:
     void show(QWidget *window);
 
     ProgramState m_program;
-    WorkspaceController m_triangles;
-    WorkspaceController m_quadrilaterals;
+    WorkspaceMemory m_triangles;
+    WorkspaceMemory m_quadrilaterals;
     std::unique_ptr<Dialogs> m_ownDialogs;
     Dialogs *m_dialogs = nullptr;
     ToolDialogs *m_toolDialogs = nullptr;

@@ -1,107 +1,120 @@
 #include "shapelines.h"
 
-#include "workspacestate.h"
+#include "canvaslayers.h"
 
-bool WorkspaceState::shapeShown(int i) const
+ShapeLines::ShapeLines(const ShapeKind &kind, ShapeTable &table, CanvasModel &canvas)
+    : m_kind(kind)
+    , m_table(table)
+    , m_canvas(canvas)
 {
-    const LineArray &line1 = canvas.lines(CanvasModel::Lines::Line1);
-    return line1.exists(i) && line1.at(i).visible;
 }
 
-namespace shapelines
+void ShapeLines::setCorner(int i, int c, FloatPoint p)
 {
-
-void setCorner(WorkspaceState &ws, int i, int c, float x, float y)
-{
-    for (const LineEnd end : ws.kind.cornerEnds[size_t(c)]) {
+    for (const LineEnd end : m_kind.cornerEnds[size_t(c)]) {
         if (end.start)
-            ws.canvas.setLineStart(ws.side(end.line), i, x, y);
+            m_canvas.setLineStart(end.line, i, p.x, p.y);
         else
-            ws.canvas.setLineEnd(ws.side(end.line), i, x, y);
+            m_canvas.setLineEnd(end.line, i, p.x, p.y);
     }
 }
 
-void store_shape(WorkspaceState &ws, int i)
+void ShapeLines::storeShape(int i)
 {
-    for (int c = 0; c < ws.corners(); ++c) {
-        const LineEnd from = ws.kind.storedFrom[size_t(c)];
-        const CanvasLine &line = ws.canvas.line(ws.side(from.line), i);
-        ws.table.setCorner(i, c, from.start ? line.x1 : line.x2, from.start ? line.y1 : line.y2);
+    for (int c = 0; c < m_kind.corners; ++c) {
+        const LineEnd from = m_kind.storedFrom[size_t(c)];
+        const CanvasLine &line = m_canvas.line(from.line, i);
+        m_table.setCorner(i, c, from.start ? line.x1 : line.x2, from.start ? line.y1 : line.y2);
     }
 }
 
-void set_inisya(WorkspaceState &ws)
+void ShapeLines::rebuild()
 {
     // Each step that cannot be carried out is skipped and the rebuild goes on, so
     // that one damaged value never costs the rest of the drawing.
-    for (int i = 0; i <= ws.table.lastShape; ++i) {
-        if (ws.table.lastShape != 0)
-            loadMembers(ws, i);
-        for (int c = 0; c < ws.corners(); ++c) {
-            const auto [x, y] = ws.table.cornerAsLineEnd(i, c);
-            for (const LineEnd end : ws.kind.cornerEnds[size_t(c)]) {
-                const CanvasLine &line = ws.canvas.line(ws.side(end.line), i);
+    for (int i = 0; i <= m_table.lastShape; ++i) {
+        if (m_table.lastShape != 0)
+            load(i);
+        for (int c = 0; c < m_kind.corners; ++c) {
+            const auto [x, y] = m_table.cornerAsLineEnd(i, c);
+            for (const LineEnd end : m_kind.cornerEnds[size_t(c)]) {
+                const CanvasLine &line = m_canvas.line(end.line, i);
                 const float newX = x.value_or(end.start ? line.x1 : line.x2);
                 const float newY = y.value_or(end.start ? line.y1 : line.y2);
                 if (end.start)
-                    ws.canvas.setLineStart(ws.side(end.line), i, newX, newY);
+                    m_canvas.setLineStart(end.line, i, newX, newY);
                 else
-                    ws.canvas.setLineEnd(ws.side(end.line), i, newX, newY);
+                    m_canvas.setLineEnd(end.line, i, newX, newY);
             }
         }
-        setVisible(ws, i, ws.table[i].shown);
-        setColor(ws, i, ws.table[i].color);
+        const Shape &shape = m_table[i];
+        setVisible(i, shape.shown);
+        setColor(i, shape.color);
         // A width the line cannot take, such as 0, leaves the width as it was.
-        if (ws.table[i].width > 0)
-            setWidth(ws, i, ws.table[i].width);
+        if (shape.width > 0)
+            setWidth(i, shape.width);
     }
 }
 
-void loadMembers(WorkspaceState &ws, int i)
+void ShapeLines::load(int i)
 {
-    for (int j = 0; j < ws.corners(); ++j)
-        ws.canvas.loadMember(ws.side(j), i);
+    for (int j = 0; j < m_kind.corners; ++j)
+        m_canvas.loadMember(j, i);
 }
 
-void unloadMembers(WorkspaceState &ws, int i)
+void ShapeLines::unload(int i)
 {
-    for (int j = 0; j < ws.corners(); ++j)
-        ws.canvas.unloadMember(ws.side(j), i);
+    for (int j = 0; j < m_kind.corners; ++j)
+        m_canvas.unloadMember(j, i);
 }
 
-void setVisible(WorkspaceState &ws, int i, bool visible)
+void ShapeLines::setVisible(int i, bool visible)
 {
-    for (int j = 0; j < ws.corners(); ++j)
-        ws.canvas.setLineVisible(ws.side(j), i, visible);
+    for (int j = 0; j < m_kind.corners; ++j)
+        m_canvas.setLineVisible(j, i, visible);
 }
 
-void setColor(WorkspaceState &ws, int i, quint32 color)
+void ShapeLines::setColor(int i, quint32 color)
 {
-    for (int j = 0; j < ws.corners(); ++j)
-        ws.canvas.setLineColor(ws.side(j), i, color);
+    for (int j = 0; j < m_kind.corners; ++j)
+        m_canvas.setLineColor(j, i, color);
 }
 
-void setWidth(WorkspaceState &ws, int i, int width)
+void ShapeLines::setWidth(int i, int width)
 {
-    for (int j = 0; j < ws.corners(); ++j)
-        ws.canvas.setLineWidth(ws.side(j), i, width);
+    for (int j = 0; j < m_kind.corners; ++j)
+        m_canvas.setLineWidth(j, i, width);
 }
 
-void translate(WorkspaceState &ws, int i, double dx, double dy)
+void ShapeLines::translate(int i, double dx, double dy)
 {
-    for (int j = 0; j < ws.corners(); ++j) {
-        const CanvasLine &line = ws.canvas.line(ws.side(j), i);
-        ws.canvas.setLineStart(ws.side(j), i, float(line.x1 + dx), float(line.y1 + dy));
-        ws.canvas.setLineEnd(ws.side(j), i, float(line.x2 + dx), float(line.y2 + dy));
+    for (int j = 0; j < m_kind.corners; ++j) {
+        const CanvasLine &line = m_canvas.line(j, i);
+        m_canvas.setLineStart(j, i, float(line.x1 + dx), float(line.y1 + dy));
+        m_canvas.setLineEnd(j, i, float(line.x2 + dx), float(line.y2 + dy));
     }
 }
 
-bool exists(const WorkspaceState &ws, int i)
+bool ShapeLines::exist(int i) const
 {
-    for (int j = 0; j < ws.corners(); ++j)
-        if (!ws.canvas.lines(ws.side(j)).exists(i))
+    for (int j = 0; j < m_kind.corners; ++j)
+        if (!m_canvas.lines(j).exists(i))
             return false;
     return true;
 }
 
-} // namespace shapelines
+bool ShapeLines::shown(int i) const
+{
+    const LineArray &firstSide = m_canvas.lines(0);
+    return firstSide.exists(i) && firstSide.at(i).visible;
+}
+
+int ShapeLines::width(int i) const
+{
+    return m_canvas.line(0, i).width;
+}
+
+quint32 ShapeLines::color(int i) const
+{
+    return m_canvas.line(0, i).color;
+}

@@ -1,30 +1,45 @@
-// The tie between the shape table and the side lines on the canvas.
+// The tie between the shape table and the side lines on the canvas: shape i is drawn
+// by member i of each side array. The lines are what the pupil sees and drags; the
+// table is what files store, read back from the lines after every change.
 #pragma once
 
-#include <QtGlobal>
+#include "shapes/shapekind.h"
+#include "shapes/shapetable.h"
 
-struct WorkspaceState;
+class CanvasModel;
 
-namespace shapelines
+class ShapeLines
 {
+public:
+    ShapeLines(const ShapeKind &kind, ShapeTable &table, CanvasModel &canvas);
 
-// Puts both line ends that make corner c of shape i on (x, y).
-void setCorner(WorkspaceState &ws, int i, int c, float x, float y);
-// Reads the corners of shape i back from its lines into the table (store_shape).
-void store_shape(WorkspaceState &ws, int i);
-// Rebuilds the lines of shapes 0 to shape_count from the table (set_inisya).
-void set_inisya(WorkspaceState &ws);
-// Loads member i of every side line array (a hidden copy of member 0); false
-// where any member already existed.
-void loadMembers(WorkspaceState &ws, int i);
-void unloadMembers(WorkspaceState &ws, int i);
+    // Puts both line ends that make corner c of shape i on p.
+    void setCorner(int i, int c, FloatPoint p);
+    // Reads the corners of shape i back from its lines into the table.
+    void storeShape(int i);
+    // Rebuilds the lines of shapes 0 to lastShape from the table.
+    void rebuild();
 
-void setVisible(WorkspaceState &ws, int i, bool visible);
-void setColor(WorkspaceState &ws, int i, quint32 color);
-void setWidth(WorkspaceState &ws, int i, int width);
-// Moves every end of every side line of shape i by (dx, dy).
-void translate(WorkspaceState &ws, int i, double dx, double dy);
-// True when the lines of shape i exist, so that commands may act on it.
-bool exists(const WorkspaceState &ws, int i);
+    // Loads member i of every side array (a hidden copy of member 0).
+    void load(int i);
+    void unload(int i);
 
-} // namespace shapelines
+    void setVisible(int i, bool visible);
+    void setColor(int i, quint32 color);
+    void setWidth(int i, int width);
+    // Moves every end of every side of shape i by (dx, dy).
+    void translate(int i, double dx, double dy);
+
+    // True when the lines of shape i exist, so that commands may act on it.
+    bool exist(int i) const;
+    // True when shape i exists and is not deleted: only such a shape can be hit.
+    bool shown(int i) const;
+    // The width the sides of shape i are drawn with.
+    int width(int i) const;
+    quint32 color(int i) const;
+
+private:
+    const ShapeKind &m_kind;
+    ShapeTable &m_table;
+    CanvasModel &m_canvas;
+};

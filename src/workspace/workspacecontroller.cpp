@@ -1,114 +1,329 @@
 #include "workspacecontroller.h"
 
+#include "canvaslayers.h"
+#include "drawingfiles.h"
 #include "gridsizes.h"
 #include "platform/dialogs.h"
-#include "shapelines.h"
+#include "platform/gridpicture.h"
+#include "platform/programfolder.h"
+#include "program/programstate.h"
+#include "workspaceactions.h"
 
+#include <QAction>
+#include <QDir>
 #include <QStringList>
-
-using Lines = CanvasModel::Lines;
-using Marker = CanvasModel::Marker;
 
 namespace
 {
 
-// The design of the line arrays: member 0 of each, as the window's design has it.
-std::array<CanvasLine, CanvasModel::lineArrayCount> designLines()
+FloatPoint canvasPoint(QPointF position)
 {
-    CanvasLine side;
-    side.color = 0x00000080;
-    side.width = 3;
-    side.visible = true;
-    CanvasLine guide;
-    guide.dotted = true;
-    guide.visible = false;
-    CanvasLine arm;
-    arm.color = 0x00C0C0C0;
-    arm.width = 2;
-    arm.visible = false;
-    return { side, side, side, side, guide, arm };
+    return { float(position.x()), float(position.y()) };
 }
+
+const QString saveTitle = QStringLiteral("ほぞん");
+const QString saveFailed = QStringLiteral("ほぞんできませんでした。");
+const QString loadTitle = QStringLiteral("よみこみます");
+const QString loadFailed = QStringLiteral("よみこめませんでした。");
 
 } // namespace
 
-WorkspaceController::WorkspaceController(const ShapeKind &kind, ProgramState &program)
-    : m_ws(kind, program)
+WorkspaceController::WorkspaceController(const ShapeKind &kind, WorkspaceMemory &memory,
+    ProgramState &program, Dialogs &dialogs, ToolDialogs &toolDialogs, QObject *parent)
+    : QObject(parent)
+    , m_dialogs(dialogs)
+    , m_toolDialogs(toolDialogs)
+    , m_actions(new WorkspaceActions(kind, this))
+    , m_workspace(kind, memory, program, m_canvas, *m_actions)
+    , m_pointer(m_workspace)
+    , m_compass(m_workspace, m_pointer)
+    , m_protractor(m_workspace)
 {
+    connectActions();
+}
+
+WorkspaceController::~WorkspaceController() = default;
+
+void WorkspaceController::connectActions()
+{
+    WorkspaceActions &a = *m_actions;
+    const auto on = [this](QAction *action, auto command) {
+        connect(action, &QAction::triggered, this, command);
+    };
+    on(a.load, [this] { loadDrawing(); });
+    on(a.save, [this] { saveDrawing(); });
+    on(a.newShape, [this] { newShape(); });
+    on(a.hideGrid, [this] {
+        setGridShown(false);
+        m_canvas.setBackground(QPixmap());
+    });
+    on(a.showGrid, [this] {
+        setGridShown(true);
+        showGridPicture(m_workspace.program.gridSize);
+    });
+    for (int size = 0; size < int(a.gridSize.size()); ++size)
+        on(a.gridSize[size_t(size)], [this, size] { setGridSize(size); });
+    on(a.color, [this] { chooseColor(); });
+    for (size_t k = 0; k < a.width.size(); ++k) {
+        on(a.width[k], [this, k] { m_workspace.setWidth(WorkspaceActions::optionWidths[k]); });
+        on(a.widthOption[k], [this, k] { m_workspace.pressWidthOption(int(k)); });
+    }
+    on(a.deleteShape, [this] { deleteShape(); });
+    on(a.restoreShapes, [this] { restoreShapes(); });
+    on(a.compass, [this] { m_compass.start(m_toolDialogs); });
+    on(a.eraseCircles, [this] { m_compass.eraseCircles(); });
+    on(a.protractor, [this] { m_protractor.start(m_toolDialogs, m_dialogs); });
+    on(a.clearProtractor, [this] { m_protractor.clear(); });
+    on(a.notice, [this] { showNotice(); });
+    on(a.nextProblem, [this] {
+        const ProblemSet &problems = m_workspace.program.problems;
+        if (m_problemIndex < problems.lastIndex && m_problemIndex + 1 < ProblemSet::size)
+            showProblem(m_problemIndex + 1);
+    });
+    on(a.previousProblem, [this] {
+        if (m_problemIndex >= 1)
+            showProblem(m_problemIndex - 1);
+    });
 }
 
 void WorkspaceController::open(QSize client)
 {
-    m_ws.client = client;
-    m_ws.canvas.reset(designLines());
-    m_ws.canvas.loadMember(Lines::ldummy, 1);
-    m_ws.canvas.loadMember(Lines::lkakudo, 1);
-    m_dialogColour = 0;
+    Workspace &ws = m_workspace;
+    ws.client = client;
+    m_canvas.reset(canvaslayers::setup());
+    m_canvas.loadMember(canvaslayers::guides, 1);
+    m_canvas.loadMember(canvaslayers::protractorArms, 1);
+    m_dialogColor = 0;
 
-    WorkspaceState &ws = m_ws;
-    ws.table.lastShape = 0;
-    ws.vertex_drag = vbFalse;
-    ws.shape_drag = vbFalse;
-    ws.compass_on = vbFalse;
-    ws.mondai_no = 0;
-    if (!ws.kind.protractorModeSurvivesClosing)
-        ws.bundoki_on = vbFalse;
+    ws.table().lastShape = 0;
+    // The compass never outlives a window; the quadrilateral window's protractor does.
+    ToolMode &tool = ws.memory.tool;
+    if (tool == ToolMode::Compass
+        || (tool == ToolMode::Protractor && !ws.kind.protractorModeSurvivesClosing))
+        tool = ToolMode::Pointer;
+    m_problemIndex = 0;
 
     ws.program.gridSize = 0;
     ws.program.compassRadius = 1;
     ws.program.protractorAngle = 10;
 
-    ControlStates &controls = ws.controls;
-    controls.clear();
-    for (const char *designDisabled : { "cmdhdasu", "cmdbundoki", "cmdclear" })
-        controls.setEnabled(QString::fromLatin1(designDisabled), false);
-    controls.setVisible(QStringLiteral("pictool1"), false);
-    controls.setVisible(QStringLiteral("picmondai"), false);
-    for (const char *name : { "mnuhtukeru", "mnusettei", "mnubundoki", "mnuclear" })
-        controls.setEnabled(QString::fromLatin1(name), false);
-
-    set_form();
+    placeShapeZero();
 
     // The grid starts at the size the screen suits; sizes too large for it stay off.
     ws.program.gridSize = qint16(gridsizes::forClientWidth(client.width()));
     showGridPicture(ws.program.gridSize);
     if (ws.program.gridSize == 2)
-        controls.setEnabled(QStringLiteral("mnuhookisa"), false);
+        m_actions->gridSizes->setEnabled(false);
     else if (ws.program.gridSize == 1)
-        controls.setEnabled(QStringLiteral("mnudai"), false);
+        m_actions->gridSize[0]->setEnabled(false);
 
-    controls.setEnabled(QStringLiteral("cmdmondai"), ws.program.problems.problemMode);
+    m_actions->showProblems->setEnabled(ws.program.problems.problemMode);
     m_problemText = ws.program.problems.texts[0];
 }
 
-void WorkspaceController::set_form()
+void WorkspaceController::placeShapeZero()
 {
-    WorkspaceState &ws = m_ws;
+    Workspace &ws = m_workspace;
     const float s = ws.scale();
-    for (int c = 0; c < ws.corners(); ++c) {
-        const QPointF design = ws.kind.standardCorners[size_t(c)];
-        shapelines::setCorner(
-            ws, 0, c, float(double(s) * design.x()), float(double(s) * design.y()));
+    for (int c = 0; c < ws.kind.corners; ++c) {
+        const QPointF corner = ws.kind.standardCorners[size_t(c)];
+        ws.lines.setCorner(0, c, { float(double(s) * corner.x()), float(double(s) * corner.y()) });
     }
-    shapelines::store_shape(ws, 0);
-    ws.table[0].shown = true;
-    ws.table[0].color = ws.canvas.line(Lines::Line1, 0).color;
+    ws.lines.storeShape(0);
+    ws.table()[0].shown = true;
+    ws.table()[0].color = ws.lines.color(0);
 
-    ws.canvas.setMarkerSize(Marker::Shape1, 20 * s, 20 * s);
-    ws.canvas.setMarkerSize(Marker::Shape2, 40 * s, 40 * s);
+    m_canvas.setMarkerSize(canvaslayers::cornerMarker, 20 * s, 20 * s);
+    m_canvas.setMarkerSize(canvaslayers::centreMarker, 40 * s, 40 * s);
 
-    // The window lays out its controls from the same client size; then "ふつう" is
-    // pressed, which gives the selected shape (shape 0 at every opening) width 3.
-    widthOptionClicked(1);
+    // "ふつう" is pressed, which gives the selected shape (shape 0 at every opening)
+    // width 3.
+    ws.pressWidthOption(1);
 }
 
 void WorkspaceController::leave()
 {
-    m_ws.cur_shape = 0;
+    m_workspace.selection().shape = 0;
+}
+
+CanvasTool &WorkspaceController::activeTool()
+{
+    switch (m_workspace.memory.tool) {
+    case ToolMode::Compass:
+        return m_compass;
+    case ToolMode::Protractor:
+        return m_protractor;
+    case ToolMode::Pointer:
+        break;
+    }
+    return m_pointer;
+}
+
+void WorkspaceController::press(Qt::MouseButton button, QPointF position)
+{
+    if (button != Qt::LeftButton)
+        return;
+    m_actions->protractor->setEnabled(false);
+    activeTool().press(canvasPoint(position));
+}
+
+void WorkspaceController::move(Qt::MouseButtons buttons, QPointF position)
+{
+    const FloatPoint p = canvasPoint(position);
+    // The cursor is chosen against where the shapes are before this move.
+    m_canvas.setCursor(cursorAt(p));
+    // Only the left button alone drags; other buttons beyond these three do not count.
+    if ((buttons & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton)) != Qt::LeftButton)
+        return;
+    m_workspace.hideMarkers();
+    activeTool().move(p);
+}
+
+void WorkspaceController::release(Qt::MouseButton button, QPointF position)
+{
+    ToolMode &tool = m_workspace.memory.tool;
+    if (m_workspace.kind.anyReleaseEndsCompass && tool == ToolMode::Compass)
+        tool = ToolMode::Pointer;
+    if (button != Qt::LeftButton)
+        return;
+    activeTool().release(canvasPoint(position));
+    tool = ToolMode::Pointer;
+}
+
+CanvasModel::Cursor WorkspaceController::cursorAt(FloatPoint p) const
+{
+    const Workspace &ws = m_workspace;
+    const double half = 20.0 * double(ws.scale());
+    for (int i = 0; i <= ws.table().lastShape; ++i)
+        if (ws.hits(p, ws.table().centre(i, ws.kind.corners), half, i))
+            return CanvasModel::Cursor::Custom;
+    return CanvasModel::Cursor::Arrow;
+}
+
+void WorkspaceController::newShape()
+{
+    Workspace &ws = m_workspace;
+    ShapeTable &table = ws.table();
+    if (table.lastShape >= ShapeTable::size - 1)
+        return;
+    const double s = ws.scale();
+    const int n = ++table.lastShape;
+    ws.lines.load(n);
+    ws.lines.setVisible(n, true);
+    table[n].shown = true;
+    // Each new shape sits a little further right and down than the one before.
+    for (int c = 0; c < ws.kind.corners; ++c) {
+        const QPointF base = ws.kind.standardCorners[size_t(c)];
+        ws.lines.setCorner(
+            n, c, { float(s * 50 * n + s * base.x()), float(s * 20 * n + s * base.y()) });
+    }
+    ws.lines.storeShape(n);
+    table[n].color = ws.lines.color(n);
+    table[n].width = qint16(ws.lines.width(n));
+}
+
+void WorkspaceController::chooseColor()
+{
+    Workspace &ws = m_workspace;
+    if (!ws.selectionUsable())
+        return;
+    // A cancelled dialog changes nothing: the pupil's colour is never replaced by
+    // whatever the dialog happened to hold.
+    const std::optional<quint32> color = m_dialogs.chooseColor(m_dialogColor);
+    if (!color)
+        return;
+    m_dialogColor = *color;
+    ws.lines.setColor(ws.selection().shape, *color);
+    ws.table()[ws.selection().shape].color = *color;
+}
+
+void WorkspaceController::deleteShape()
+{
+    Workspace &ws = m_workspace;
+    if (!ws.selectionUsable())
+        return;
+    if (!m_dialogs.askYesNo(QStringLiteral("けしていいですか。"), ws.kind.texts.deleteTitle))
+        return;
+    ws.lines.setVisible(ws.selection().shape, false);
+    ws.table()[ws.selection().shape].shown = false;
+    ws.hideMarkers();
+}
+
+void WorkspaceController::restoreShapes()
+{
+    Workspace &ws = m_workspace;
+    for (int i = 0; i <= ws.table().lastShape; ++i) {
+        if (!ws.lines.exist(i))
+            continue;
+        ws.lines.setVisible(i, true);
+        ws.table()[i].shown = true;
+    }
+}
+
+void WorkspaceController::setGridShown(bool shown)
+{
+    m_actions->hideGrid->setEnabled(shown);
+    m_actions->showGrid->setEnabled(!shown);
+}
+
+void WorkspaceController::showGridPicture(int size)
+{
+    // The pictures sit beside the program, whatever the current folder is.
+    const QString path = QDir(programfolder::path()).filePath(gridsizes::pictureFile(size));
+    m_canvas.setBackground(loadGridPicture(path, m_workspace.client));
+}
+
+void WorkspaceController::setGridSize(int size)
+{
+    if (size < 0 || size > 2)
+        return;
+    showGridPicture(size);
+    setGridShown(true);
+    m_workspace.program.gridSize = qint16(size);
+}
+
+void WorkspaceController::saveDrawing()
+{
+    const ShapeKind &kind = m_workspace.kind;
+    const QString fileName
+        = m_dialogs.saveFileName(kind.texts.fileFilter, kind.texts.fileExtension);
+    if (fileName.isEmpty())
+        return;
+    if (!drawingfiles::writeDrawingFile(m_workspace.table(), kind, fileName))
+        m_dialogs.notify(saveFailed, saveTitle);
+}
+
+void WorkspaceController::loadDrawing()
+{
+    const ShapeKind &kind = m_workspace.kind;
+    if (!m_dialogs.askYesNo(kind.texts.loadQuestion, loadTitle))
+        return;
+    const QString fileName = m_dialogs.openFileName(kind.texts.fileFilter);
+    if (fileName.isEmpty())
+        return;
+    const auto drawing = drawingfiles::readDrawingFile(kind, fileName);
+    if (!drawing) {
+        m_dialogs.notify(loadFailed, loadTitle);
+        return;
+    }
+    replaceDrawing(*drawing);
+}
+
+void WorkspaceController::replaceDrawing(const ShapeTable &table)
+{
+    Workspace &ws = m_workspace;
+    // Member 0 of every line array belongs to the canvas's setup and stays.
+    for (int i = 1; i < ShapeTable::size; ++i)
+        ws.lines.unload(i);
+    ws.table() = table;
+    ws.lines.rebuild();
+    // The selected shape may be gone or be another shape now; no command may act on it.
+    ws.dropSelection();
 }
 
 QString WorkspaceController::usageNotice() const
 {
-    const QString &shape = m_ws.kind.texts.shapeWord;
+    const QString &shape = m_workspace.kind.texts.shapeWord;
     const QStringList lines {
         QStringLiteral("このソフトを使うときのちゅうい"),
         QString(),
@@ -128,42 +343,14 @@ QString WorkspaceController::usageNotice() const
     return lines.join(u'\r');
 }
 
-void WorkspaceController::showNotice(Dialogs &dialogs)
+void WorkspaceController::showNotice()
 {
-    dialogs.notify(usageNotice(), QStringLiteral("読んでね。"));
+    m_dialogs.notify(usageNotice(), QStringLiteral("読んでね。"));
 }
 
-void WorkspaceController::showProblemPanel()
+void WorkspaceController::showProblem(int index)
 {
-    m_ws.controls.setVisible(QStringLiteral("picmondai"), true);
-}
-
-void WorkspaceController::hideProblemPanel()
-{
-    m_ws.controls.setVisible(QStringLiteral("picmondai"), false);
-}
-
-void WorkspaceController::nextProblem()
-{
-    ProblemSet &problems = m_ws.program.problems;
-    if (m_ws.mondai_no < problems.lastIndex && m_ws.mondai_no + 1 < ProblemSet::size) {
-        ++m_ws.mondai_no;
-        m_problemText = problems.texts[size_t(m_ws.mondai_no)];
-    }
-}
-
-void WorkspaceController::previousProblem()
-{
-    if (m_ws.mondai_no >= 1) {
-        --m_ws.mondai_no;
-        m_problemText = m_ws.program.problems.texts[size_t(m_ws.mondai_no)];
-    }
-}
-
-int WorkspaceController::checkedWidthOption() const
-{
-    for (int k = 0; k < widthOptionCount; ++k)
-        if (m_ws.controls.isChecked(QStringLiteral("op1_%1").arg(k)))
-            return k;
-    return -1;
+    m_problemIndex = index;
+    m_problemText = m_workspace.program.problems.texts[size_t(index)];
+    Q_EMIT problemTextChanged(m_problemText);
 }

@@ -1,22 +1,24 @@
-// A workspace window, frmsankaku or frmsikaku: one design for both shape kinds.
-// It builds its controls and menus, hands events to the WorkspaceController and
-// shows the controller's state.
+// A workspace window, frmsankaku or frmsikaku: one window for both shape kinds. It
+// builds its menus and controls around the actions of a WorkspaceController, made
+// anew at each opening, forwards the canvas's mouse to it and shows its state.
 #pragma once
 
 #include <QHash>
 #include <QMainWindow>
-#include <functional>
 #include <memory>
 
 class CanvasWidget;
 class Dialogs;
 class Navigation;
 class QAbstractButton;
-class QFrame;
+class QAction;
 class QLabel;
 class QMenu;
 class ToolDialogs;
 class WorkspaceController;
+struct ProgramState;
+struct ShapeKind;
+struct WorkspaceMemory;
 
 class WorkspaceWindow : public QMainWindow
 {
@@ -24,39 +26,34 @@ class WorkspaceWindow : public QMainWindow
 public:
     // dialogs and toolDialogs replace the real dialogs when given (tests). screen
     // replaces the size of the primary screen when valid.
-    WorkspaceWindow(WorkspaceController &controller, Navigation &navigation,
-        Dialogs *dialogs = nullptr, ToolDialogs *toolDialogs = nullptr, QSize screen = {});
+    WorkspaceWindow(const ShapeKind &kind, WorkspaceMemory &memory, ProgramState &program,
+        Navigation &navigation, Dialogs *dialogs = nullptr, ToolDialogs *toolDialogs = nullptr,
+        QSize screen = {});
     ~WorkspaceWindow() override;
 
-    WorkspaceController &controller() { return m_controller; }
+    WorkspaceController &controller() { return *m_controller; }
     CanvasWidget *canvas() const { return m_canvas; }
-    // Brings every control in line with the controller's state.
-    void sync();
 
 private:
-    using Handler = std::function<void()>;
-
     void buildMenus();
     void buildControls();
+    void buildProblemPanel();
     void open(QSize screen);
     void applyLayout();
-    void apply(const QString &name);
     void backToMainMenu();
 
-    QObject *named(QObject *object, const QString &name);
-    QAction *addItem(QMenu *menu, const char *name, const QString &caption, const Handler &handler);
+    QMenu *addMenu(QMenu *parent, const QString &name, const QString &caption);
     QAbstractButton *addButton(QWidget *parent, const char *name, const QString &caption,
-        quint32 face, const QString &tooltip, const Handler &handler, bool bold = false);
-    Handler command(const std::function<void()> &action);
+        quint32 face, const QString &tooltip, QAction *command, bool bold = false);
+    template<typename Widget> Widget *placed(Widget *widget, const QString &name);
 
-    WorkspaceController &m_controller;
     Navigation &m_navigation;
     std::unique_ptr<Dialogs> m_ownDialogs;
     std::unique_ptr<ToolDialogs> m_ownToolDialogs;
-    Dialogs *m_dialogs;
-    ToolDialogs *m_toolDialogs;
+    WorkspaceController *m_controller = nullptr;
 
-    QHash<QString, QObject *> m_named;
+    // The widgets the layout places and sizes, by objectName.
+    QHash<QString, QWidget *> m_placed;
     CanvasWidget *m_canvas = nullptr;
-    QLabel *m_problemLabel = nullptr;
+    QWidget *m_problemPanel = nullptr;
 };

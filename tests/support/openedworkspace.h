@@ -1,35 +1,77 @@
-// A workspace controller opened on a client area, as a window's load steps open it.
+// A workspace controller opened on a client area, as a window's load steps open it,
+// with scripted dialogs. Tests drive it as a pupil would: mouse events on the canvas
+// and commands through the actions, and read what the canvas, the actions and the
+// saved table show.
 #pragma once
 
 #include "program/programstate.h"
+#include "support/scripteddialogs.h"
+#include "workspace/canvaslayers.h"
+#include "workspace/workspaceactions.h"
 #include "workspace/workspacecontroller.h"
 
-#include <QCoreApplication>
-#include <QDir>
+#include <QAction>
 
 struct OpenedWorkspace {
     explicit OpenedWorkspace(const ShapeKind &kind, QSize client = QSize(1016, 700))
-        : controller(kind, program)
+        : controller(kind, memory, program, dialogs, dialogs)
     {
-        QDir::setCurrent(QCoreApplication::applicationDirPath());
         controller.open(client);
     }
-    WorkspaceState &ws() { return controller.state(); }
-    const CanvasLine &line(CanvasModel::Lines array, int i) { return ws().canvas.line(array, i); }
-    bool visible(const char *control)
+
+    WorkspaceActions &actions() { return controller.actions(); }
+    const ShapeTable &table() const { return controller.shapes(); }
+    const CanvasModel &canvas() const { return controller.canvas(); }
+    const CanvasLine &line(int array, int i) const { return canvas().line(array, i); }
+    const CanvasLine &side(int j, int i) const { return line(j, i); }
+    const CanvasMarker &cornerMarker() const { return canvas().marker(canvaslayers::cornerMarker); }
+    const CanvasMarker &centreMarker() const { return canvas().marker(canvaslayers::centreMarker); }
+    float scale() const { return float(controller.client().width()) / 1016.0f; }
+
+    // A menu item or button: its action, found by the menu item's name.
+    QAction *action(const char *name)
     {
-        return ws().controls.isVisible(QString::fromLatin1(control));
+        return controller.findChild<QAction *>(QLatin1String(name));
     }
-    bool enabled(const char *control)
+    void run(QAction *command) { command->trigger(); }
+    void newShape() { actions().newShape->trigger(); }
+    // The selection's settings (the menu mnusettei and the panel pictool1) are offered.
+    bool settingsShown() { return actions().settings->isEnabled(); }
+    // The width option op1(k) that shows as pressed, -1 for none.
+    int pressedWidthOption()
     {
-        return ws().controls.isEnabled(QString::fromLatin1(control));
+        for (size_t k = 0; k < actions().widthOption.size(); ++k)
+            if (actions().widthOption[k]->isChecked())
+                return int(k);
+        return -1;
     }
-    void click(float x, float y, int button = WorkspaceController::Left)
+
+    void press(float x, float y, Qt::MouseButton button = Qt::LeftButton)
     {
-        controller.press(button, x, y);
-        controller.release(button, x, y);
+        controller.press(button, QPointF(x, y));
+    }
+    void move(float x, float y, Qt::MouseButtons buttons = Qt::LeftButton)
+    {
+        controller.move(buttons, QPointF(x, y));
+    }
+    void release(float x, float y, Qt::MouseButton button = Qt::LeftButton)
+    {
+        controller.release(button, QPointF(x, y));
+    }
+    void click(float x, float y, Qt::MouseButton button = Qt::LeftButton)
+    {
+        press(x, y, button);
+        release(x, y, button);
+    }
+    void drag(QPointF from, QPointF to)
+    {
+        press(float(from.x()), float(from.y()));
+        move(float(to.x()), float(to.y()));
+        release(float(to.x()), float(to.y()));
     }
 
     ProgramState program;
+    WorkspaceMemory memory;
+    ScriptedDialogs dialogs;
     WorkspaceController controller;
 };

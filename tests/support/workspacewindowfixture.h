@@ -2,26 +2,29 @@
 // a navigation that only records.
 #pragma once
 
+#include "program/programstate.h"
 #include "support/recordingnavigation.h"
 #include "support/scripteddialogs.h"
 #include "workspace/workspacecontroller.h"
+#include "workspace/workspacememory.h"
 #include "workspace/workspacewindow.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QTest>
 
 struct WorkspaceWindowFixture {
     explicit WorkspaceWindowFixture(
         const ShapeKind &kind, int clientWidth = 1016, int clientHeight = 700)
-        : controller(kind, program)
     {
         // The window covers the screen; its client area is the screen less the menu bar.
         QMenuBar probe;
         probe.addMenu(QStringLiteral("えらぶ"));
         const int menuHeight = probe.sizeHint().height();
-        window = new WorkspaceWindow(controller, navigation, &dialogs, &dialogs,
+        window = new WorkspaceWindow(kind, memory, program, navigation, &dialogs, &dialogs,
             QSize(clientWidth, clientHeight + menuHeight));
         window->show();
     }
@@ -35,10 +38,17 @@ struct WorkspaceWindowFixture {
             return menu->menuAction();
         return find<QAction>(name);
     }
-    WorkspaceState &ws() { return controller.state(); }
+    void click(const char *button)
+    {
+        QTest::mouseClick(find<QAbstractButton>(QLatin1String(button)), Qt::LeftButton);
+    }
+    void clickCanvas(QPoint at) { QTest::mouseClick(widget("picmain"), Qt::LeftButton, {}, at); }
+    WorkspaceController &controller() { return window->controller(); }
+    const ShapeTable &table() { return controller().shapes(); }
+    const CanvasModel &canvas() { return controller().canvas(); }
 
     ProgramState program;
-    WorkspaceController controller;
+    WorkspaceMemory memory;
     RecordingNavigation navigation;
     ScriptedDialogs dialogs;
     QPointer<WorkspaceWindow> window;

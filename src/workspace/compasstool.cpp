@@ -1,0 +1,57 @@
+#include "compasstool.h"
+
+#include "gridsizes.h"
+#include "platform/canvasmodel.h"
+#include "platform/numbers.h"
+#include "pointertool.h"
+#include "program/programstate.h"
+#include "tooldialogs.h"
+#include "workspace.h"
+
+CompassTool::CompassTool(Workspace &workspace, PointerTool &pointer)
+    : m_workspace(workspace)
+    , m_pointer(pointer)
+{
+}
+
+void CompassTool::start(ToolDialogs &dialogs)
+{
+    ProgramState &program = m_workspace.program;
+    dialogs.askCompassRadius(
+        QString::number(program.compassRadius), [&program](const QString &text) {
+            // A number too large for a 16-bit radius gives 0, which draws no circle.
+            program.compassRadius
+                = numbers::roundHalfEven16(numbers::leadingNumber(text)).value_or(0);
+            return true;
+        });
+    // An open protractor keeps the next press: it never hands it to the compass.
+    if (m_workspace.memory.tool != ToolMode::Protractor)
+        m_workspace.memory.tool = ToolMode::Compass;
+}
+
+void CompassTool::eraseCircles()
+{
+    m_workspace.canvas.clearCircles();
+}
+
+void CompassTool::press(FloatPoint p)
+{
+    const ProgramState &program = m_workspace.program;
+    const int perSquare = gridsizes::pixelsPerSquare(program.gridSize);
+    // The radius in pixels is a 16-bit product; one that does not fit, or a radius
+    // of 0 or below, draws nothing.
+    const int radius = int(program.compassRadius) * perSquare;
+    if (radius > 0 && radius <= 32767)
+        m_workspace.canvas.drawCircle(p.x, p.y, radius);
+    m_pointer.press(p);
+}
+
+void CompassTool::move(FloatPoint p)
+{
+    m_pointer.move(p);
+}
+
+void CompassTool::release(FloatPoint p)
+{
+    m_pointer.release(p);
+}

@@ -1,0 +1,93 @@
+#include "protractortool.h"
+
+#include "canvaslayers.h"
+#include "platform/dialogs.h"
+#include "platform/numbers.h"
+#include "program/programstate.h"
+#include "tooldialogs.h"
+#include "workspace.h"
+#include "workspaceactions.h"
+
+#include <QAction>
+#include <cmath>
+
+namespace
+{
+
+// Length of an arm at scale 1.
+constexpr double armLength = 200.0;
+
+} // namespace
+
+ProtractorTool::ProtractorTool(Workspace &workspace)
+    : m_workspace(workspace)
+{
+}
+
+void ProtractorTool::start(ToolDialogs &toolDialogs, Dialogs &dialogs)
+{
+    Workspace &ws = m_workspace;
+    ws.memory.tool = ToolMode::Protractor;
+    ws.actions.clearProtractor->setEnabled(true);
+    ws.actions.protractor->setEnabled(false);
+
+    ProgramState &program = ws.program;
+    toolDialogs.askProtractorAngle(
+        QString::number(program.protractorAngle), [&](const QString &text) {
+            const std::optional<qint16> angle
+                = numbers::roundHalfEven16(numbers::leadingNumber(text));
+            if (!angle || !acceptsAngle(*angle)) {
+                // A refused angle is never kept, so closing the dialog afterwards leaves
+                // the arms at the angle last accepted.
+                dialogs.notify(QStringLiteral("かくどをかえてね。"), QStringLiteral("ぶんどき"));
+                return false;
+            }
+            program.protractorAngle = *angle;
+            return true;
+        });
+    showArms();
+}
+
+void ProtractorTool::showArms()
+{
+    Workspace &ws = m_workspace;
+    const double length = armLength * double(ws.scale());
+    const QPointF vertex = ws.table().corner(ws.selection().shape, ws.selection().corner);
+    const double angle = ws.program.protractorAngle * roundedPi / 180;
+    using canvaslayers::protractorArms;
+    for (int arm = 0; arm < 2; ++arm)
+        ws.canvas.setLineStart(protractorArms, arm, float(vertex.x()), float(vertex.y()));
+    ws.canvas.setLineEnd(protractorArms, 0, float(vertex.x() + length), float(vertex.y()));
+    ws.canvas.setLineEnd(protractorArms, 1, float(vertex.x() + length * std::cos(angle)),
+        float(vertex.y() - length * std::sin(angle)));
+    ws.canvas.setLineVisible(protractorArms, 0, true);
+    ws.canvas.setLineVisible(protractorArms, 1, true);
+}
+
+void ProtractorTool::move(FloatPoint p)
+{
+    Workspace &ws = m_workspace;
+    const Selection selection = ws.selection();
+    // A pointer straight above or below a corner would divide by zero.
+    for (int c = 0; c < ws.kind.corners; ++c)
+        if (double(p.x) == ws.table().corner(selection.shape, c).x())
+            return;
+    const double length = armLength * double(ws.scale());
+    const QPointF vertex = ws.table().corner(selection.shape, selection.corner);
+    const double theta = std::atan((vertex.y() - p.y) / (p.x - vertex.x()));
+    const double phi = theta + ws.program.protractorAngle / 180.0 * roundedPi;
+    const double sign = p.x > vertex.x() ? 1.0 : -1.0;
+    using canvaslayers::protractorArms;
+    ws.canvas.setLineEnd(protractorArms, 0, float(vertex.x() + sign * length * std::cos(theta)),
+        float(vertex.y() - sign * length * std::sin(theta)));
+    ws.canvas.setLineEnd(protractorArms, 1, float(vertex.x() + sign * length * std::cos(phi)),
+        float(vertex.y() - sign * length * std::sin(phi)));
+}
+
+void ProtractorTool::clear()
+{
+    Workspace &ws = m_workspace;
+    ws.canvas.setLineVisible(canvaslayers::protractorArms, 0, false);
+    ws.canvas.setLineVisible(canvaslayers::protractorArms, 1, false);
+    ws.actions.clearProtractor->setEnabled(false);
+}

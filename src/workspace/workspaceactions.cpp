@@ -1,0 +1,64 @@
+#include "workspaceactions.h"
+
+#include <QAction>
+#include <QActionGroup>
+
+WorkspaceActions::WorkspaceActions(const ShapeKind &kind, QObject *parent)
+    : QObject(parent)
+    , m_widthOptions(new QActionGroup(this))
+{
+    const ShapeKind::Texts &t = kind.texts;
+    load = make(QStringLiteral("mnuyomikomu"), QStringLiteral("よみこむ"));
+    save = make(QStringLiteral("mnuhozon"), QStringLiteral("ほぞんする"));
+    newShape = make(QStringLiteral("mnusankaku"), t.newShapeMenu);
+    back = make(QStringLiteral("mnumodoru"), QStringLiteral("もどる"));
+    end = make(QStringLiteral("mnuend"), QStringLiteral("おわり"));
+
+    hideGrid = make(QStringLiteral("mnuhkesu"), QStringLiteral("方眼をけす"));
+    showGrid = make(QStringLiteral("mnuhtukeru"), QStringLiteral("方眼をだす"));
+    gridSizes = make(QString(), QStringLiteral("方眼の大きさをかえる"));
+    gridSize = { make(QStringLiteral("mnudai"), QStringLiteral("大")),
+        make(QStringLiteral("mnutyu"), QStringLiteral("中")),
+        make(QStringLiteral("mnusyo"), QStringLiteral("小")) };
+
+    settings = make(QString(), t.settingsMenu);
+    color = make(QStringLiteral("mnucolor"), QStringLiteral("せんの色"));
+    width = { make(QStringLiteral("mnuwidth1"), QStringLiteral("ほそい")),
+        make(QStringLiteral("mnuwidth2"), QStringLiteral("ふつう")),
+        make(QStringLiteral("mnuwidth3"), QStringLiteral("ふとい")),
+        make(QStringLiteral("mnuwidth4"), QStringLiteral("もっとふとい")) };
+    const QString optionTexts[] = { QStringLiteral("ほそい"), QStringLiteral("ふつう"),
+        QStringLiteral("ふとい"), QStringLiteral("もっと太") };
+    for (size_t k = 0; k < widthOption.size(); ++k) {
+        widthOption[k] = make(QString(), optionTexts[k]);
+        widthOption[k]->setCheckable(true);
+        m_widthOptions->addAction(widthOption[k]);
+    }
+    deleteShape = make(QStringLiteral("mnukesu"), t.deleteMenu);
+    restoreShapes = make(QStringLiteral("mnudasu"), t.restoreMenu);
+
+    compass = make(t.compassItemName, QStringLiteral("コンパス"));
+    eraseCircles = make(QStringLiteral("mnuyarinaosi"), QStringLiteral("円をけす"));
+    protractor = make(QStringLiteral("mnubundoki"), QStringLiteral("ぶんどき"));
+    clearProtractor = make(QStringLiteral("mnuclear"), QStringLiteral("ぶんどきをけす"));
+
+    notice = make(QStringLiteral("mnusirase"), QStringLiteral("お知らせ"));
+
+    showProblems = make(QString(), QStringLiteral("もんだい"));
+    nextProblem = make(QString(), QStringLiteral("次の問題"));
+    previousProblem = make(QString(), QStringLiteral("もどる"));
+
+    // What a window offers when it opens: the grid is shown, nothing is selected and
+    // no protractor is out.
+    showGrid->setEnabled(false);
+    settings->setEnabled(false);
+    protractor->setEnabled(false);
+    clearProtractor->setEnabled(false);
+}
+
+QAction *WorkspaceActions::make(const QString &name, const QString &text)
+{
+    auto *action = new QAction(text, this);
+    action->setObjectName(name);
+    return action;
+}
