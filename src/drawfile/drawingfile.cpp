@@ -76,7 +76,7 @@ public:
         QByteArray text;
         if (!next(text))
             return false;
-        if (text.contains('"'))
+        if (text.contains('"') || text.size() > cornerTextLimit)
             return fail(ReadError::BadValue);
         QString corner = QString::fromLatin1(text);
         if (const auto value = cornerTextValue(corner))
@@ -118,8 +118,9 @@ public:
         QByteArray text;
         if (!next(text))
             return false;
+        // Widths of 0 and below are kept: they leave a side as wide as it was.
         const std::optional<qint16> value = numbers::roundHalfEven16(numberIn(text));
-        if (!value)
+        if (!value || *value > widthLimit)
             return fail(ReadError::BadValue);
         out = *value;
         return true;

@@ -31,6 +31,12 @@ constexpr qsizetype maxFileSize = 1024 * 1024;
 // survives a round trip.
 constexpr double coordinateLimit = 1e7;
 
+// The program draws sides 1 to 10 pixels wide and writes corner 4 in at most a
+// dozen characters. Far larger values only make every repaint slow, so a file that
+// holds them is refused.
+constexpr int widthLimit = 100;
+constexpr qsizetype cornerTextLimit = 64;
+
 enum class ReadError {
     CannotOpen, // no such file, no permission, a folder, a read error
     TooLarge, // above maxFileSize

@@ -1,5 +1,7 @@
 #include "canvasmodel.h"
 
+#include "segmentclip.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -87,16 +89,22 @@ template<typename Change> void CanvasModel::changeLine(int array, int index, Cha
 
 void CanvasModel::touchedLine(const CanvasLine &line)
 {
+    const qreal margin = line.width / 2.0 + 2.0;
+    // Only the part of the line that can be on screen needs repainting: a line
+    // reaching far off the canvas would otherwise be reported in millions of pieces.
+    QPointF start(line.x1, line.y1), end(line.x2, line.y2);
+    if (!m_extent.isNull()
+        && !clipSegment(start, end, m_extent.adjusted(-margin, -margin, margin, margin)))
+        return;
     // A long slanting side has a bounding box of a million pixels on a large
     // screen; reporting it in short pieces keeps a drag's repaint near the line.
     constexpr double piece = 48.0;
-    const double dx = line.x2 - line.x1;
-    const double dy = line.y2 - line.y1;
+    const double dx = end.x() - start.x();
+    const double dy = end.y() - start.y();
     const int pieces = std::max(1, int(std::ceil(std::max(std::abs(dx), std::abs(dy)) / piece)));
-    const qreal margin = line.width / 2.0 + 2.0;
     for (int k = 0; k < pieces; ++k) {
-        const QPointF a(line.x1 + dx * k / pieces, line.y1 + dy * k / pieces);
-        const QPointF b(line.x1 + dx * (k + 1) / pieces, line.y1 + dy * (k + 1) / pieces);
+        const QPointF a(start.x() + dx * k / pieces, start.y() + dy * k / pieces);
+        const QPointF b(start.x() + dx * (k + 1) / pieces, start.y() + dy * (k + 1) / pieces);
         touched(QRectF(a, b).normalized().adjusted(-margin, -margin, margin, margin));
     }
 }

@@ -71,6 +71,10 @@ public:
     // arrow cursor.
     void reset(const CanvasSetup &setup);
 
+    // Changes are reported only as far as they lie within extent, the part of the
+    // canvas that can ever be on screen. Until one is given, every change is.
+    void setExtent(const QRectF &extent) { m_extent = extent; }
+
     int lineArrayCount() const { return int(m_lines.size()); }
     const LineArray &lines(int array) const { return m_lines[size_t(array)]; }
     const CanvasLine &line(int array, int index) const { return lines(array).at(index); }
@@ -116,4 +120,5 @@ private:
     std::vector<CanvasCircle> m_circles;
     QPixmap m_background;
     Cursor m_cursor = Cursor::Arrow;
+    QRectF m_extent;
 };

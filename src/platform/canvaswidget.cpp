@@ -1,6 +1,7 @@
 #include "canvaswidget.h"
 
 #include "colorvalue.h"
+#include "segmentclip.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -34,34 +35,6 @@ QPen linePen(const CanvasLine &line)
     QPen pen(colorvalue::toQColor(line.color), line.width,
         line.dotted ? Qt::DotLine : Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     return pen;
-}
-
-// Cuts the segment a–b down to the part inside box; false when nothing is inside.
-bool clipSegment(QPointF &a, QPointF &b, const QRectF &box)
-{
-    double t0 = 0, t1 = 1;
-    const double dx = b.x() - a.x(), dy = b.y() - a.y();
-    const double p[] = { -dx, dx, -dy, dy };
-    const double q[]
-        = { a.x() - box.left(), box.right() - a.x(), a.y() - box.top(), box.bottom() - a.y() };
-    for (int k = 0; k < 4; ++k) {
-        if (p[k] == 0) {
-            if (q[k] < 0)
-                return false;
-            continue;
-        }
-        const double t = q[k] / p[k];
-        if (p[k] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1)
-            return false;
-    }
-    const QPointF start = a;
-    a = start + QPointF(dx * t0, dy * t0);
-    b = start + QPointF(dx * t1, dy * t1);
-    return true;
 }
 
 void paintLines(QPainter &painter, const LineArray &lines, const QRectF &area)

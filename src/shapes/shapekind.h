@@ -1,5 +1,5 @@
 // What makes the triangle window and the quadrilateral window different, as data.
-// Both windows are one design; everything that differs between them is in here.
+// Both windows are one window class; everything that differs between them is in here.
 #pragma once
 
 #include <QPointF>

@@ -3,7 +3,7 @@
 namespace canvaslayers
 {
 
-CanvasSetup setup()
+CanvasSetup setup(int corners)
 {
     CanvasLine side;
     side.color = sideColor;
@@ -23,8 +23,18 @@ CanvasSetup setup()
     centre.color = 0x0000FF00;
     centre.borderWidth = 3;
 
+    CanvasSetup result;
+    for (int j = 0; j < sideArrays; ++j) {
+        result.lineArrays.push_back(side);
+        // A triangle has no fourth side: that array stays empty on screen.
+        result.lineArrays.back().visible = j < corners;
+    }
+    result.lineArrays.push_back(guide);
+    result.lineArrays.push_back(arm);
+    result.markers = { corner, centre };
     // Compass circles are drawn in the canvas's drawing colour, red.
-    return { { side, side, side, side, guide, arm }, { corner, centre }, 0x000000FF };
+    result.circleColor = 0x000000FF;
+    return result;
 }
 
 } // namespace canvaslayers

@@ -20,6 +20,7 @@ constexpr int centreMarker = 1;
 constexpr quint32 sideColor = 0x00000080;
 constexpr int sideWidth = 3;
 
-CanvasSetup setup();
+// The canvas of a window whose shapes have the given number of corners.
+CanvasSetup setup(int corners);
 
 } // namespace canvaslayers

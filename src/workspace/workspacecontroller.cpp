@@ -90,7 +90,8 @@ void WorkspaceController::open(QSize client)
 {
     Workspace &ws = m_workspace;
     ws.client = client;
-    m_canvas.reset(canvaslayers::setup());
+    m_canvas.reset(canvaslayers::setup(ws.kind.corners));
+    m_canvas.setExtent(QRectF(QPointF(0, 0), QSizeF(client)));
     m_canvas.loadMember(canvaslayers::guides, 1);
     m_canvas.loadMember(canvaslayers::protractorArms, 1);
     m_dialogColor = 0;
