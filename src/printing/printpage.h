@@ -1,0 +1,47 @@
+// One printed page of a canvas at true size: a grid square is exactly one
+// centimetre on paper, the canvas's top-left corner at the top-left margin. A drawing
+// that does not fit the printable area is shrunk as a whole, and the page then says
+// so with its scale, so that nobody measures a shrunk print as if it were true size.
+#pragma once
+
+#include "printscene.h"
+
+#include <QPageLayout>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
+class QPainter;
+
+namespace printing
+{
+
+// A4 landscape with 10 mm margins: the page a print starts with.
+QPageLayout defaultPageLayout();
+
+// What is drawn, in canvas pixels: the side lines, circles and protractor arms with
+// the width of their strokes, cut to the canvas. The grid is background and does not
+// count; an empty rectangle when nothing is drawn.
+QRectF drawnArea(const PrintScene &scene);
+
+struct PageFit {
+    double scale = 1; // paper size over true size; 1 when the drawing fits
+    QString note; // what the page says about a shrunk drawing; empty at true size
+};
+
+// The drawing counts as too large when the drawn area, measured from the canvas's
+// top-left corner, does not fit the printable area at true size: a canvas wider than
+// the paper whose shapes all fit prints at true size with its grid cut at the page's
+// edge. A shrunk drawing also leaves room at the bottom of the page for the note.
+// The scale is rounded down to a whole percent, so the note states it exactly.
+PageFit fitToPage(const PrintScene &scene, QSizeF printableMillimetres);
+
+// The canvas in canvas pixels, cut to visible: the grid if shown, the circles, the
+// side lines and the protractor arms, in the order the screen paints them.
+void paintCanvas(QPainter &painter, const PrintScene &scene, const QRectF &visible);
+
+// Draws the page on the painter's device, whose origin is the printable area's
+// top-left corner (as with QPdfWriter and QPrinter); everything is vector strokes.
+void renderPage(QPainter &painter, const PrintScene &scene);
+
+} // namespace printing
