@@ -6,6 +6,6 @@
 
 int main(int argc, char **argv)
 {
-    return startup::Main(argc, argv,
+    return startup::run(argc, argv,
         [](QWidget *mainMenu) { mainMenu->installEventFilter(new QuitAfterFirstPaint(mainMenu)); });
 }

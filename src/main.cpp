@@ -2,5 +2,5 @@
 
 int main(int argc, char **argv)
 {
-    return startup::Main(argc, argv);
+    return startup::run(argc, argv);
 }

@@ -3,7 +3,10 @@
 // own small dialogs) can be replaced by scripted answers in tests.
 #pragma once
 
+#include <QPageLayout>
+#include <QPagedPaintDevice>
 #include <QString>
+#include <memory>
 #include <optional>
 
 class Dialogs
@@ -24,4 +27,8 @@ public:
 
     // The colour dialog, starting at initial (0x00BBGGRR); empty when cancelled.
     virtual std::optional<quint32> chooseColor(quint32 initial) = 0;
+
+    // The print dialog, starting with layout: the printer to paint the pages on, or
+    // nothing when cancelled.
+    virtual std::unique_ptr<QPagedPaintDevice> choosePrinter(const QPageLayout &layout) = 0;
 };

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 
 QtDialogs::QtDialogs(QWidget *parent)
     : m_parent(parent)
@@ -67,4 +69,14 @@ std::optional<quint32> QtDialogs::chooseColor(quint32 initial)
     if (!color.isValid())
         return std::nullopt;
     return colorvalue::fromQColor(color);
+}
+
+std::unique_ptr<QPagedPaintDevice> QtDialogs::choosePrinter(const QPageLayout &layout)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setPageLayout(layout);
+    QPrintDialog dialog(printer.get(), parent());
+    if (dialog.exec() != QDialog::Accepted)
+        return nullptr;
+    return printer;
 }

@@ -17,6 +17,7 @@ public:
     QString openFileName(const QString &filter) override;
     QString saveFileName(const QString &filter, const QString &defaultExtension) override;
     std::optional<quint32> chooseColor(quint32 initial) override;
+    std::unique_ptr<QPagedPaintDevice> choosePrinter(const QPageLayout &layout) override;
 
 private:
     QWidget *parent() const;

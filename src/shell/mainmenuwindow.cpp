@@ -120,12 +120,12 @@ void MainMenuWindow::buildMenus()
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    m_openTriangles = item(file, "mnusankaku", QStringLiteral("三角形"),
-        [this] { leaveFor([this] { m_navigation.showWorkspace(triangleKind()); }); });
-    m_openQuadrilaterals = item(file, "mnusikaku", QStringLiteral("四角形"),
-        [this] { leaveFor([this] { m_navigation.showWorkspace(quadrilateralKind()); }); });
-    m_openEditor = item(file, "mnumondai", QStringLiteral("問題をつくる"),
-        [this] { leaveFor([this] { m_navigation.showEditor(); }); });
+    m_openTriangles = item(
+        file, "mnusankaku", QStringLiteral("三角形"), [this] { goTo(Destination::Triangles); });
+    m_openQuadrilaterals = item(
+        file, "mnusikaku", QStringLiteral("四角形"), [this] { goTo(Destination::Quadrilaterals); });
+    m_openEditor = item(
+        file, "mnumondai", QStringLiteral("問題をつくる"), [this] { goTo(Destination::Editor); });
     file->addSeparator()->setObjectName(QStringLiteral("mnubar1"));
     item(file, "mnuend", QStringLiteral("おわりにする"), [this] { m_navigation.endProgram(); });
 
@@ -152,9 +152,19 @@ void MainMenuWindow::showEvent(QShowEvent *event)
     widgets::centreOnScreen(this);
 }
 
-void MainMenuWindow::leaveFor(const std::function<void()> &showTarget)
+void MainMenuWindow::goTo(Destination destination)
 {
-    showTarget();
+    switch (destination) {
+    case Destination::Triangles:
+        m_navigation.showWorkspace(triangleKind());
+        break;
+    case Destination::Quadrilaterals:
+        m_navigation.showWorkspace(quadrilateralKind());
+        break;
+    case Destination::Editor:
+        m_navigation.showEditor();
+        break;
+    }
     close();
 }
 

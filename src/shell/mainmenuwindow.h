@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QMainWindow>
-#include <functional>
 
 class Dialogs;
 class QAction;
@@ -17,6 +16,10 @@ class MainMenuWindow : public QMainWindow
 public:
     MainMenuWindow(ProgramState &program, Navigation &navigation, Dialogs &dialogs);
 
+    enum class Destination { Triangles, Quadrilaterals, Editor };
+    // What the three buttons do: shows that window, then closes the main menu.
+    void goTo(Destination destination);
+
     // The handlers of the option buttons, which the "問題" menu items run too.
     void problemModeOn();
     void problemModeOff();
@@ -28,8 +31,6 @@ private:
     void buildControls();
     void buildMenus();
     void load();
-    // Shows the target window, then closes this one.
-    void leaveFor(const std::function<void()> &showTarget);
 
     // The way into each main window, shared by its button and its menu item.
     QAction *m_openTriangles = nullptr;

@@ -1,9 +1,12 @@
 #include "navigator.h"
 
+#include "commandline.h"
 #include "mainmenuwindow.h"
 #include "platform/qtdialogs.h"
 #include "problems/problemeditorwindow.h"
 #include "shapes/shapekind.h"
+#include "workspace/drawingfiles.h"
+#include "workspace/workspacecontroller.h"
 #include "workspace/workspacewindow.h"
 
 #include <QApplication>
@@ -52,6 +55,30 @@ void Navigator::showWorkspace(const ShapeKind &kind)
 void Navigator::showEditor()
 {
     show(new ProblemEditorWindow(m_program, *this, *m_dialogs));
+}
+
+void Navigator::openFile(const QString &path)
+{
+    auto *mainMenu = qobject_cast<MainMenuWindow *>(m_current.data());
+    if (!mainMenu)
+        return;
+    const commandline::FileKind kind = commandline::fileKind(path);
+    if (kind == commandline::FileKind::Triangles || kind == commandline::FileKind::Quadrilaterals) {
+        const bool triangles = kind == commandline::FileKind::Triangles;
+        const ShapeKind &shapes = triangles ? triangleKind() : quadrilateralKind();
+        const auto drawing = drawingfiles::readDrawingFile(shapes, path);
+        if (!drawing) {
+            m_dialogs->notify(
+                QStringLiteral("よみこめませんでした。"), QStringLiteral("よみこみます"));
+            return;
+        }
+        mainMenu->goTo(triangles ? MainMenuWindow::Destination::Triangles
+                                 : MainMenuWindow::Destination::Quadrilaterals);
+        if (auto *workspace = qobject_cast<WorkspaceWindow *>(m_current.data()))
+            workspace->controller().replaceDrawing(*drawing);
+        return;
+    }
+    m_dialogs->notify(QStringLiteral("よみこめませんでした。"), QStringLiteral("よみこみます"));
 }
 
 void Navigator::endProgram()

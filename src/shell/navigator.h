@@ -26,6 +26,11 @@ public:
     void showEditor() override;
     void endProgram() override;
 
+    // Opens a file as the desktop asks: a drawing in its workspace window, a problem
+    // file in the editor, left from the main menu as if the pupil had chosen it. A
+    // file that cannot be read is reported over the main menu, which stays.
+    void openFile(const QString &path);
+
     ProgramState &program() { return m_program; }
     // What each workspace window remembers between its openings.
     WorkspaceMemory &memory(const ShapeKind &kind);

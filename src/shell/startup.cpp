@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "commandline.h"
 #include "navigator.h"
 #include "platform/fonts.h"
 #include "platform/gridpicture.h"
@@ -55,8 +56,14 @@ void runAfterFirstPaint(QWidget *window, std::function<void()> work)
 
 } // namespace
 
-int Main(int argc, char **argv, const std::function<void(QWidget *)> &mainMenuShown)
+int run(int argc, char **argv, const std::function<void(QWidget *)> &mainMenuShown)
 {
+    // Before any window: an export needs none (nor a display), and a file named on the
+    // command line is made absolute before the program's folder becomes current.
+    const auto command = commandline::parse(commandline::arguments(argc, argv));
+    if (const std::optional<int> status = commandline::runBeforeStartUp(command, argc, argv))
+        return *status;
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("miltan"));
     initResources();
@@ -76,6 +83,11 @@ int Main(int argc, char **argv, const std::function<void(QWidget *)> &mainMenuSh
 
     Navigator navigator;
     navigator.showMainMenu();
+    // A file given on the command line (from the desktop) opens once the main menu is
+    // up, as if the pupil had chosen its window there.
+    if (!command->file.isEmpty())
+        QTimer::singleShot(
+            0, &app, [&navigator, file = command->file] { navigator.openFile(file); });
     // Work the main menu does not need waits until it is on screen: the icon is drawn
     // from its SVG at several sizes, and the grid picture a workspace window will start
     // with (it covers the screen, so the screen's width decides) is decoded while the

@@ -11,6 +11,6 @@ namespace startup
 
 // mainMenuShown, when given, is called with the main menu once it has been shown
 // (the start-up benchmark uses it to end the program there).
-int Main(int argc, char **argv, const std::function<void(QWidget *)> &mainMenuShown = {});
+int run(int argc, char **argv, const std::function<void(QWidget *)> &mainMenuShown = {});
 
 } // namespace startup

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QKeySequence>
 
 WorkspaceActions::WorkspaceActions(const ShapeKind &kind, QObject *parent)
     : QObject(parent)
@@ -10,6 +11,8 @@ WorkspaceActions::WorkspaceActions(const ShapeKind &kind, QObject *parent)
     const ShapeKind::Texts &t = kind.texts;
     load = make(QStringLiteral("mnuyomikomu"), QStringLiteral("よみこむ"));
     save = make(QStringLiteral("mnuhozon"), QStringLiteral("ほぞんする"));
+    print = make(QStringLiteral("mnuinsatu"), QStringLiteral("いんさつ"));
+    print->setShortcut(QKeySequence::Print);
     newShape = make(QStringLiteral("mnusankaku"), t.newShapeMenu);
     back = make(QStringLiteral("mnumodoru"), QStringLiteral("もどる"));
     end = make(QStringLiteral("mnuend"), QStringLiteral("おわり"));

@@ -29,6 +29,7 @@ public:
     // えらぶ
     QAction *load; // mnuyomikomu / cmdyomikomi
     QAction *save; // mnuhozon / cmdhozon
+    QAction *print; // mnuinsatu, Ctrl+P: the canvas on paper at true size
     QAction *newShape; // mnusankaku / cmdsankaku
     QAction *back; // mnumodoru / cmdend: back to the main menu
     QAction *end; // mnuend: ends the program

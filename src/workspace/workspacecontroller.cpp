@@ -3,14 +3,17 @@
 #include "canvaslayers.h"
 #include "drawingfiles.h"
 #include "gridsizes.h"
+#include "layout.h"
 #include "platform/dialogs.h"
 #include "platform/gridpicture.h"
 #include "platform/programfolder.h"
+#include "printing/printpage.h"
 #include "program/programstate.h"
 #include "workspaceactions.h"
 
 #include <QAction>
 #include <QDir>
+#include <QPainter>
 #include <QStringList>
 
 namespace
@@ -52,6 +55,7 @@ void WorkspaceController::connectActions()
     };
     on(a.load, [this] { loadDrawing(); });
     on(a.save, [this] { saveDrawing(); });
+    on(a.print, [this] { printDrawing(); });
     on(a.newShape, [this] { newShape(); });
     on(a.hideGrid, [this] {
         setGridShown(false);
@@ -292,6 +296,54 @@ void WorkspaceController::saveDrawing()
         return;
     if (!drawingfiles::writeDrawingFile(m_workspace.table(), kind, fileName))
         m_dialogs.notify(saveFailed, saveTitle);
+}
+
+printing::PrintScene WorkspaceController::printScene() const
+{
+    const Workspace &ws = m_workspace;
+    printing::PrintScene scene;
+    const layout::WorkspaceLayout placement
+        = layout::workspaceLayout(ws.client.width(), ws.client.height());
+    if (const layout::Placement *canvas = placement.find(QStringLiteral("picmain")))
+        scene.canvasSize = canvas->rect.size();
+    // The grid is shown while it can be hidden; its size stays the last one used.
+    scene.gridShown = m_actions->hideGrid->isEnabled();
+    scene.pixelsPerSquare = gridsizes::pixelsPerSquare(ws.program.gridSize);
+    const auto shownLines = [this](int array) {
+        std::vector<printing::PrintSegment> segments;
+        const LineArray &lines = m_canvas.lines(array);
+        for (int i = 0; i < lines.size(); ++i) {
+            if (!lines.exists(i) || !lines.at(i).visible)
+                continue;
+            const CanvasLine &line = lines.at(i);
+            segments.push_back(
+                { QPointF(line.x1, line.y1), QPointF(line.x2, line.y2), line.color, line.width });
+        }
+        return segments;
+    };
+    for (int side = 0; side < canvaslayers::sideArrays; ++side)
+        for (const printing::PrintSegment &segment : shownLines(side))
+            scene.sides.push_back(segment);
+    for (const CanvasCircle &circle : m_canvas.circles())
+        scene.circles.push_back({ QPointF(circle.x, circle.y), circle.radius });
+    scene.protractorArms = shownLines(canvaslayers::protractorArms);
+    return scene;
+}
+
+void WorkspaceController::printDrawing()
+{
+    std::unique_ptr<QPagedPaintDevice> printer
+        = m_dialogs.choosePrinter(printing::defaultPageLayout());
+    if (!printer)
+        return;
+    QPainter painter;
+    bool printed = painter.begin(printer.get());
+    if (printed) {
+        printing::renderPage(painter, printScene());
+        printed = painter.end();
+    }
+    if (!printed)
+        m_dialogs.notify(QStringLiteral("いんさつできませんでした。"), QStringLiteral("いんさつ"));
 }
 
 void WorkspaceController::loadDrawing()

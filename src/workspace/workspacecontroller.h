@@ -7,6 +7,7 @@
 #include "compasstool.h"
 #include "platform/canvasmodel.h"
 #include "pointertool.h"
+#include "printing/printscene.h"
 #include "protractortool.h"
 #include "workspace.h"
 
@@ -43,6 +44,9 @@ public:
     // Puts a drawing in place of the window's shapes; the selection goes.
     void replaceDrawing(const ShapeTable &table);
 
+    // What a print of the canvas shows now: no markers, no guides.
+    printing::PrintScene printScene() const;
+
     QString usageNotice() const;
     QString problemText() const { return m_problemText; }
 
@@ -64,6 +68,7 @@ private:
     void showGridPicture(int size);
     void setGridSize(int size);
     void saveDrawing();
+    void printDrawing();
     void loadDrawing();
     void showNotice();
     void showProblem(int index);

@@ -136,6 +136,8 @@ void WorkspaceWindow::buildMenus()
     file->addSeparator();
     file->addAction(a.save);
     file->addSeparator();
+    file->addAction(a.print);
+    file->addSeparator();
     file->addAction(a.newShape);
     file->addSeparator();
     file->addAction(a.back);
