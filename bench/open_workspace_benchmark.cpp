@@ -3,7 +3,7 @@
 // the main menu is shown) and the first paint of the whole window.
 #include "program/navigation.h"
 #include "program/programstate.h"
-#include "workspace/workspacecontroller.h"
+#include "workspace/workspacememory.h"
 #include "workspace/workspacewindow.h"
 
 #include <QPixmap>
@@ -27,14 +27,14 @@ public:
 void openWorkspace(benchmark::State &state, const ShapeKind &kind, bool firstTime)
 {
     ProgramState program;
-    WorkspaceController controller(kind, program);
+    WorkspaceMemory memory;
     NoNavigation navigation;
     int height = 2160;
     for (auto _ : state) {
         if (firstTime)
             ++height;
-        auto *window
-            = new WorkspaceWindow(controller, navigation, nullptr, nullptr, QSize(3840, height));
+        auto *window = new WorkspaceWindow(
+            kind, memory, program, navigation, nullptr, nullptr, QSize(3840, height));
         const QPixmap firstPaint = window->grab();
         benchmark::DoNotOptimize(firstPaint.cacheKey());
         state.PauseTiming();

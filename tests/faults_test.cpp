@@ -43,14 +43,14 @@ TEST(Faults, DrawingSavesThatCannotBeWrittenSaySoAndChangeNothing)
     for (const QString &target : unwritable(folder)) {
         WorkspaceWindowFixture w(quadrilateralKind());
         QTest::mouseClick(w.find<QAbstractButton>(QStringLiteral("cmdsankaku")), Qt::LeftButton);
-        const ShapeTable before = w.ws().table;
+        const ShapeTable before = w.table();
         w.dialogs.fileNames = { target };
         QTest::mouseClick(w.find<QAbstractButton>(QStringLiteral("cmdhozon")), Qt::LeftButton);
         EXPECT_TRUE(told(w.dialogs, QStringLiteral("ほぞんできませんでした。")))
             << target.toStdString();
-        EXPECT_EQ(w.ws().table.lastShape, before.lastShape);
-        EXPECT_EQ(w.ws().table.shapes, before.shapes);
-        EXPECT_TRUE(w.ws().canvas.line(CanvasModel::Lines::Line4, 1).visible);
+        EXPECT_EQ(w.table().lastShape, before.lastShape);
+        EXPECT_EQ(w.table().shapes, before.shapes);
+        EXPECT_TRUE(w.canvas().line(3, 1).visible) << "side 4 of shape 1";
     }
 }
 
@@ -94,13 +94,13 @@ TEST(Faults, AFolderThatDisappearsBeforeReadingChangesNothing)
     ASSERT_TRUE(folder.remove());
 
     WorkspaceWindowFixture w(triangleKind());
-    const ShapeTable before = w.ws().table;
+    const ShapeTable before = w.table();
     w.dialogs.yesNoAnswers = { true };
     w.dialogs.fileNames = { drawing };
     QTest::mouseClick(w.find<QAbstractButton>(QStringLiteral("cmdyomikomi")), Qt::LeftButton);
     EXPECT_TRUE(told(w.dialogs, QStringLiteral("よみこめませんでした。")));
-    EXPECT_EQ(w.ws().table.shapes, before.shapes);
-    EXPECT_TRUE(w.ws().canvas.line(CanvasModel::Lines::Line1, 0).visible);
+    EXPECT_EQ(w.table().shapes, before.shapes);
+    EXPECT_TRUE(w.canvas().line(0, 0).visible);
 
     ProblemSet set;
     set.texts[0] = QStringLiteral("前の問題");

@@ -117,10 +117,8 @@ void WorkspaceController::open(QSize client)
     // The grid starts at the size the screen suits; sizes too large for it stay off.
     ws.program.gridSize = qint16(gridsizes::forClientWidth(client.width()));
     showGridPicture(ws.program.gridSize);
-    if (ws.program.gridSize == 2)
-        m_actions->gridSizes->setEnabled(false);
-    else if (ws.program.gridSize == 1)
-        m_actions->gridSize[0]->setEnabled(false);
+    m_actions->gridSizes->setEnabled(ws.program.gridSize != 2);
+    m_actions->gridSize[0]->setEnabled(ws.program.gridSize != 1);
 
     m_actions->showProblems->setEnabled(ws.program.problems.problemMode);
     m_problemText = ws.program.problems.texts[0];

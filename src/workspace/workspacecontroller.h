@@ -31,7 +31,9 @@ public:
     const ShapeTable &shapes() const { return m_workspace.table(); }
     QSize client() const { return m_workspace.client; }
 
-    // The load steps of the window, whose client area has the given size.
+    // The load steps of the window, whose client area has the given size. The window
+    // runs them again if a window manager's frame changes that size before the pupil
+    // has done anything.
     void open(QSize client);
     // "もどる": the selection goes back to shape 0 for the next opening.
     void leave();

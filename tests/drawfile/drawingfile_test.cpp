@@ -2,7 +2,6 @@
 #include "drawfile/drawingfile.h"
 #include "drawfile/sampledrawings.h"
 #include "support/openedworkspace.h"
-#include "support/scripteddialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -23,23 +22,22 @@ const ShapeKind &kindFor(char kind)
 TEST(DrawingFile, ExamplesComeOutOfAWindowAtScaleOneByteForByte)
 {
     OpenedWorkspace triangle(triangleKind());
-    EXPECT_EQ(writeDrawing(triangle.ws().table, triangleKind()),
+    EXPECT_EQ(writeDrawing(triangle.table(), triangleKind()),
         QByteArray("0\r\n100,400,450,400,275,96.89109,#TRUE#,128,3\r\n"));
-    triangle.controller.newShape();
-    EXPECT_EQ(writeDrawing(triangle.ws().table, triangleKind()), fixture("example1.tk3"));
+    triangle.newShape();
+    EXPECT_EQ(writeDrawing(triangle.table(), triangleKind()), fixture("example1.tk3"));
 
     // The second square coloured red, given width 5 and then deleted.
     OpenedWorkspace square(quadrilateralKind());
-    ScriptedDialogs dialogs;
-    dialogs.colours = { 0x000000FF };
-    dialogs.yesNoAnswers = { true };
-    square.controller.newShape();
+    square.dialogs.colours = { 0x000000FF };
+    square.dialogs.yesNoAnswers = { true };
+    square.newShape();
     square.click(150, 420);
-    ASSERT_EQ(square.ws().cur_shape, 1);
-    square.controller.chooseColour(dialogs);
-    square.controller.widthOptionClicked(2);
-    square.controller.deleteShape(dialogs);
-    EXPECT_EQ(writeDrawing(square.ws().table, quadrilateralKind()), fixture("example2.tk4"));
+    ASSERT_TRUE(square.settingsShown());
+    square.run(square.actions().color);
+    square.run(square.actions().widthOption[2]);
+    square.run(square.actions().deleteShape);
+    EXPECT_EQ(writeDrawing(square.table(), quadrilateralKind()), fixture("example2.tk4"));
 }
 
 TEST(DrawingFile, ExamplesReadIntoTheTableAndWriteBackUnchanged)

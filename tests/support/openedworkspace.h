@@ -1,7 +1,8 @@
 // A workspace controller opened on a client area, as a window's load steps open it,
 // with scripted dialogs. Tests drive it as a pupil would: mouse events on the canvas
 // and commands through the actions, and read what the canvas, the actions and the
-// saved table show.
+// saved table show. What the window remembers (memory) and the program-wide state
+// outlive an opening, so a test can close the window and open it again.
 #pragma once
 
 #include "program/programstate.h"
@@ -11,27 +12,41 @@
 #include "workspace/workspacecontroller.h"
 
 #include <QAction>
+#include <memory>
 
 struct OpenedWorkspace {
-    explicit OpenedWorkspace(const ShapeKind &kind, QSize client = QSize(1016, 700))
-        : controller(kind, memory, program, dialogs, dialogs)
+    explicit OpenedWorkspace(const ShapeKind &shapeKind, QSize client = QSize(1016, 700))
+        : kind(shapeKind)
     {
-        controller.open(client);
+        reopen(client);
     }
 
-    WorkspaceActions &actions() { return controller.actions(); }
-    const ShapeTable &table() const { return controller.shapes(); }
-    const CanvasModel &canvas() const { return controller.canvas(); }
+    // The window is closed (from its title bar: "もどる" also calls leave()) and
+    // opened again on a client area of the given size.
+    void reopen(QSize client = QSize(1016, 700))
+    {
+        m_controller.reset();
+        m_controller
+            = std::make_unique<WorkspaceController>(kind, memory, program, dialogs, dialogs);
+        m_controller->open(client);
+    }
+
+    WorkspaceController &controller() { return *m_controller; }
+    WorkspaceActions &actions() { return controller().actions(); }
+    const ShapeTable &table() const { return m_controller->shapes(); }
+    const CanvasModel &canvas() const { return m_controller->canvas(); }
     const CanvasLine &line(int array, int i) const { return canvas().line(array, i); }
     const CanvasLine &side(int j, int i) const { return line(j, i); }
+    const CanvasLine &guide(int g) const { return line(canvaslayers::guides, g); }
+    const CanvasLine &arm(int a) const { return line(canvaslayers::protractorArms, a); }
     const CanvasMarker &cornerMarker() const { return canvas().marker(canvaslayers::cornerMarker); }
     const CanvasMarker &centreMarker() const { return canvas().marker(canvaslayers::centreMarker); }
-    float scale() const { return float(controller.client().width()) / 1016.0f; }
+    float scale() const { return float(m_controller->client().width()) / 1016.0f; }
 
     // A menu item or button: its action, found by the menu item's name.
     QAction *action(const char *name)
     {
-        return controller.findChild<QAction *>(QLatin1String(name));
+        return controller().findChild<QAction *>(QLatin1String(name));
     }
     void run(QAction *command) { command->trigger(); }
     void newShape() { actions().newShape->trigger(); }
@@ -48,15 +63,15 @@ struct OpenedWorkspace {
 
     void press(float x, float y, Qt::MouseButton button = Qt::LeftButton)
     {
-        controller.press(button, QPointF(x, y));
+        controller().press(button, QPointF(x, y));
     }
     void move(float x, float y, Qt::MouseButtons buttons = Qt::LeftButton)
     {
-        controller.move(buttons, QPointF(x, y));
+        controller().move(buttons, QPointF(x, y));
     }
     void release(float x, float y, Qt::MouseButton button = Qt::LeftButton)
     {
-        controller.release(button, QPointF(x, y));
+        controller().release(button, QPointF(x, y));
     }
     void click(float x, float y, Qt::MouseButton button = Qt::LeftButton)
     {
@@ -70,8 +85,11 @@ struct OpenedWorkspace {
         release(float(to.x()), float(to.y()));
     }
 
+    const ShapeKind &kind;
     ProgramState program;
     WorkspaceMemory memory;
     ScriptedDialogs dialogs;
-    WorkspaceController controller;
+
+private:
+    std::unique_ptr<WorkspaceController> m_controller;
 };

@@ -5,6 +5,8 @@
 #include "platform/dialogs.h"
 #include "workspace/tooldialogs.h"
 
+#include <QDir>
+#include <QPdfWriter>
 #include <QStringList>
 #include <deque>
 #include <optional>
@@ -24,6 +26,8 @@ public:
     // they run out the dialog is closed from its title bar.
     std::deque<QString> typed;
     QStringList filters, extensions;
+    // The current folder at each file dialog, where the dialog starts.
+    QStringList folders;
 
     bool askYesNo(const QString &text, const QString &title) override
     {
@@ -42,12 +46,14 @@ public:
     {
         asked.push_back({ QStringLiteral("open"), QString(), QString() });
         filters << filter;
+        folders << QDir::currentPath();
         return nextFileName();
     }
     QString saveFileName(const QString &filter, const QString &defaultExtension) override
     {
         asked.push_back({ QStringLiteral("save"), QString(), QString() });
         filters << filter;
+        folders << QDir::currentPath();
         extensions << defaultExtension;
         return nextFileName();
     }
@@ -59,6 +65,19 @@ public:
         const auto colour = colours.front();
         colours.pop_front();
         return colour;
+    }
+    // A print goes to a PDF file of the next name, as if that were the printer; no
+    // name left means the print dialog was cancelled.
+    std::deque<QString> printFiles;
+    std::unique_ptr<QPagedPaintDevice> choosePrinter(const QPageLayout &layout) override
+    {
+        asked.push_back({ QStringLiteral("print"), QString(), QString() });
+        if (printFiles.empty())
+            return nullptr;
+        auto printer = std::make_unique<QPdfWriter>(printFiles.front());
+        printFiles.pop_front();
+        printer->setPageLayout(layout);
+        return printer;
     }
     void askCompassRadius(const QString &text, const AcceptText &accept) override
     {

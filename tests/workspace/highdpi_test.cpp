@@ -1,6 +1,7 @@
 // At a device pixel ratio of 2 the window is laid out and answers the mouse in
 // logical pixels, exactly as at ratio 1, while the canvas paints at full resolution.
 #include "support/workspacewindowfixture.h"
+#include "workspace/canvaslayers.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>
@@ -12,7 +13,7 @@ TEST(HighDpi, LayoutAndCanvasWorkInLogicalPixels)
     ASSERT_DOUBLE_EQ(qApp->devicePixelRatio(), 2.0) << "run with QT_SCALE_FACTOR=2";
     WorkspaceWindowFixture w(triangleKind());
     EXPECT_DOUBLE_EQ(w.window->devicePixelRatio(), 2.0);
-    EXPECT_EQ(w.ws().client.width(), 1016) << "the layout uses the logical client width";
+    EXPECT_EQ(w.controller().client().width(), 1016) << "the layout uses the logical client width";
     EXPECT_EQ(w.widget("cmdsankaku")->geometry(), QRect(10, 125, 80, 60));
     EXPECT_EQ(w.widget("picmain")->geometry(), QRect(100, 0, 916, 700));
 
@@ -26,8 +27,13 @@ TEST(HighDpi, LayoutAndCanvasWorkInLogicalPixels)
     EXPECT_NE(painted.pixelColor(2 * 250 - 200, 2 * 400 - 6), QColor(0x80, 0, 0));
 
     QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(450, 400)); // corner 2 at s = 1
-    EXPECT_EQ(w.ws().cur_vertex, 1);
+    // Corner 2 is grabbed: its marker sits around it.
+    const CanvasMarker &marker = w.canvas().marker(canvaslayers::cornerMarker);
+    EXPECT_TRUE(marker.visible);
+    EXPECT_FLOAT_EQ(marker.left, 450 - 10);
+    EXPECT_FLOAT_EQ(marker.top, 400 - 10);
     QTest::mouseMove(canvas, QPoint(470, 380));
     QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(470, 380));
-    EXPECT_FLOAT_EQ(w.ws().table.shapes[0].corners[1].x, 470);
+    EXPECT_FLOAT_EQ(w.table()[0].corners[1].x, 470);
+    EXPECT_FLOAT_EQ(w.table()[0].corners[1].y, 380);
 }

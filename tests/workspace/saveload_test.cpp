@@ -1,11 +1,9 @@
 // Saving and loading through the commands: dialogs, files on disk, and what a
 // load does to the window's lines and selection.
+#include "drawfile/drawingfile.h"
 #include "drawfile/sampledrawings.h"
 #include "platform/programfolder.h"
 #include "support/openedworkspace.h"
-#include "support/scripteddialogs.h"
-#include "workspace/drawingcommands.h"
-#include "workspace/shapelines.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,54 +13,34 @@
 #include <sstream>
 #include <sys/resource.h>
 
-using Lines = CanvasModel::Lines;
-using Marker = CanvasModel::Marker;
-
 namespace
 {
 
-// Scripted answers that also note the current folder whenever a file dialog opens.
-class FolderNotingDialogs : public ScriptedDialogs
-{
-public:
-    QStringList folders;
-
-    QString openFileName(const QString &filter) override
-    {
-        folders << QDir::currentPath();
-        return ScriptedDialogs::openFileName(filter);
-    }
-    QString saveFileName(const QString &filter, const QString &defaultExtension) override
-    {
-        folders << QDir::currentPath();
-        return ScriptedDialogs::saveFileName(filter, defaultExtension);
-    }
-};
-
 // Everything a load may change: the table as its file, every side line, the
-// selection with its markers, panel and menu. Line ends are given to the 7
-// significant digits that a drawing file keeps.
+// selection with its markers, its settings and the protractor command. Line ends are
+// given to the 7 significant digits that a drawing file keeps.
 std::string describe(OpenedWorkspace &window)
 {
-    WorkspaceState &ws = window.ws();
     std::ostringstream out;
     out.precision(7);
-    out << drawingfile::writeDrawing(ws.table, ws.kind).toStdString();
-    for (int j = 0; j < ws.corners(); ++j) {
-        const LineArray &lines = ws.canvas.lines(Lines(j));
+    out << drawingfile::writeDrawing(window.table(), window.kind).toStdString();
+    for (int j = 0; j < window.kind.corners; ++j) {
+        const LineArray &lines = window.canvas().lines(j);
         for (int i = 0; i < lines.size(); ++i) {
             if (!lines.exists(i))
                 continue;
             const CanvasLine &l = lines.at(i);
-            out << "Line" << j + 1 << '(' << i << ") " << l.x1 << ',' << l.y1 << ' ' << l.x2 << ','
+            out << "side " << j + 1 << '(' << i << ") " << l.x1 << ',' << l.y1 << ' ' << l.x2 << ','
                 << l.y2 << " colour " << l.color << " width " << l.width
                 << (l.visible ? " shown\n" : " hidden\n");
         }
     }
-    out << "cur_shape " << ws.cur_shape << " cur_vertex " << ws.cur_vertex << " markers "
-        << ws.canvas.marker(Marker::Shape1).visible << ws.canvas.marker(Marker::Shape2).visible
-        << " pictool1 " << window.visible("pictool1") << " mnusettei "
-        << window.enabled("mnusettei");
+    // The shape and corner the next command acts on show nowhere until it acts, so
+    // they are read from the window's memory.
+    const Selection &selection = window.memory.selection;
+    out << "selection " << selection.shape << ',' << selection.corner << " markers "
+        << window.cornerMarker().visible << window.centreMarker().visible << " settings "
+        << window.settingsShown() << " protractor " << window.actions().protractor->isEnabled();
     return out.str();
 }
 
@@ -107,31 +85,31 @@ private:
 void drawThreeAndSelect(OpenedWorkspace &window)
 {
     for (int n = 0; n < 3; ++n)
-        window.controller.newShape();
+        window.newShape();
     window.click(200, 440);
-    ASSERT_EQ(window.ws().cur_shape, 2);
-    ASSERT_TRUE(window.visible("pictool1"));
+    ASSERT_TRUE(window.settingsShown());
+    ASSERT_FLOAT_EQ(window.cornerMarker().left, 200 - 10);
 }
 
 } // namespace
 
-TEST(DrawingCommands, SaveWritesWhereTheDialogSaysFromTheProgramFolder)
+TEST(SaveAndLoad, SaveWritesWhereTheDialogSaysFromTheProgramFolder)
 {
     QTemporaryDir dir;
     for (const ShapeKind *kind : { &triangleKind(), &quadrilateralKind() }) {
         SCOPED_TRACE(kind->texts.windowName.toStdString());
         OpenedWorkspace window(*kind);
-        window.controller.newShape();
+        window.newShape();
         const QString path = dir.filePath(QStringLiteral("drawing.") + kind->texts.fileExtension);
         put(path,
             "an older drawing that is longer than the new one ..........................."
             "...........................................................................");
 
         QDir::setCurrent(dir.path());
-        FolderNotingDialogs dialogs;
+        ScriptedDialogs &dialogs = window.dialogs;
         dialogs.fileNames = { path };
-        drawingcommands::save(window.controller, dialogs);
-        EXPECT_EQ(contents(path), drawingfile::writeDrawing(window.ws().table, *kind));
+        window.run(window.actions().save);
+        EXPECT_EQ(contents(path), drawingfile::writeDrawing(window.table(), *kind));
         EXPECT_EQ(dialogs.folders, QStringList { programfolder::path() });
         EXPECT_EQ(dialogs.filters, QStringList { kind->texts.fileFilter });
         EXPECT_EQ(dialogs.extensions, QStringList { kind->texts.fileExtension });
@@ -139,16 +117,17 @@ TEST(DrawingCommands, SaveWritesWhereTheDialogSaysFromTheProgramFolder)
 
         // A cancelled dialog writes nothing and says nothing.
         const QByteArray saved = contents(path);
-        window.controller.newShape();
-        drawingcommands::save(window.controller, dialogs);
+        window.newShape();
+        window.run(window.actions().save);
         EXPECT_EQ(contents(path), saved);
         EXPECT_EQ(dialogs.asked.size(), 2u);
     }
+    QDir::setCurrent(programfolder::path());
     EXPECT_EQ(triangleKind().texts.fileFilter, QStringLiteral("三角ファイル|*.tk3"));
     EXPECT_EQ(quadrilateralKind().texts.fileFilter, QStringLiteral("四角ファイル|*.tk4"));
 }
 
-TEST(DrawingCommands, FailedSaveKeepsTheOldFileAndSaysSo)
+TEST(SaveAndLoad, FailedSaveKeepsTheOldFileAndSaysSo)
 {
     QTemporaryDir dir;
     const QString old = dir.filePath(QStringLiteral("old.tk3"));
@@ -167,15 +146,15 @@ TEST(DrawingCommands, FailedSaveKeepsTheOldFileAndSaysSo)
     };
     for (const auto &c : cases) {
         OpenedWorkspace window(triangleKind());
-        window.controller.newShape();
+        window.newShape();
         const std::string before = describe(window);
-        ScriptedDialogs dialogs;
+        ScriptedDialogs &dialogs = window.dialogs;
         dialogs.fileNames = { c.path };
         {
             std::optional<FileSizeLimit> limit;
             if (c.sizeLimit)
                 limit.emplace(c.sizeLimit);
-            drawingcommands::save(window.controller, dialogs);
+            window.run(window.actions().save);
         }
         ASSERT_EQ(dialogs.asked.size(), 2u) << c.what;
         EXPECT_EQ(dialogs.asked[1].kind, QStringLiteral("notify")) << c.what;
@@ -190,7 +169,7 @@ TEST(DrawingCommands, FailedSaveKeepsTheOldFileAndSaysSo)
     }
 }
 
-TEST(DrawingCommands, NoToTheQuestionReadsNothing)
+TEST(SaveAndLoad, NoToTheQuestionReadsNothing)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("other.tk4"));
@@ -204,10 +183,10 @@ TEST(DrawingCommands, NoToTheQuestionReadsNothing)
         OpenedWorkspace window(*c.kind);
         drawThreeAndSelect(window);
         const std::string before = describe(window);
-        ScriptedDialogs dialogs;
+        ScriptedDialogs &dialogs = window.dialogs;
         dialogs.yesNoAnswers = { false };
         dialogs.fileNames = { file };
-        drawingcommands::load(window.controller, dialogs);
+        window.run(window.actions().load);
         ASSERT_EQ(dialogs.asked.size(), 1u) << c.question;
         EXPECT_EQ(dialogs.asked[0].kind, QStringLiteral("yesno"));
         EXPECT_EQ(dialogs.asked[0].text, QString::fromUtf8(c.question));
@@ -216,7 +195,7 @@ TEST(DrawingCommands, NoToTheQuestionReadsNothing)
     }
 }
 
-TEST(DrawingCommands, CancelledOrFailedLoadChangesNothing)
+TEST(SaveAndLoad, CancelledOrFailedLoadChangesNothing)
 {
     QTemporaryDir dir;
     const auto file = [&](const char *name, const QByteArray &bytes) {
@@ -245,11 +224,11 @@ TEST(DrawingCommands, CancelledOrFailedLoadChangesNothing)
         drawThreeAndSelect(window);
         const std::string before = describe(window);
         QDir::setCurrent(dir.path());
-        FolderNotingDialogs dialogs;
+        ScriptedDialogs &dialogs = window.dialogs;
         dialogs.yesNoAnswers = { true };
         if (!c.path.isEmpty())
             dialogs.fileNames = { c.path };
-        drawingcommands::load(window.controller, dialogs);
+        window.run(window.actions().load);
 
         EXPECT_EQ(describe(window), before) << c.what;
         EXPECT_EQ(dialogs.filters, QStringList { QStringLiteral("三角ファイル|*.tk3") }) << c.what;
@@ -263,25 +242,26 @@ TEST(DrawingCommands, CancelledOrFailedLoadChangesNothing)
         EXPECT_EQ(dialogs.asked[2].text, QStringLiteral("よみこめませんでした。")) << c.what;
         EXPECT_EQ(dialogs.asked[2].title, QStringLiteral("よみこみます")) << c.what;
     }
+    QDir::setCurrent(programfolder::path());
 }
 
-TEST(DrawingCommands, LoadReplacesTheDrawingAndDropsTheSelection)
+TEST(SaveAndLoad, LoadReplacesTheDrawingAndDropsTheSelection)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("example2.tk4"));
     put(path, fixture("example2.tk4"));
     OpenedWorkspace window(quadrilateralKind());
     drawThreeAndSelect(window);
-    ScriptedDialogs dialogs;
+    ASSERT_TRUE(window.actions().protractor->isEnabled());
+    ScriptedDialogs &dialogs = window.dialogs;
     dialogs.yesNoAnswers = { true };
     dialogs.fileNames = { path };
-    drawingcommands::load(window.controller, dialogs);
+    window.run(window.actions().load);
     EXPECT_EQ(dialogs.asked.size(), 2u) << "no message after a load";
 
-    WorkspaceState &ws = window.ws();
-    EXPECT_EQ(ws.table.lastShape, 1);
+    EXPECT_EQ(window.table().lastShape, 1);
     for (int j = 0; j < 4; ++j) {
-        const LineArray &lines = ws.canvas.lines(Lines(j));
+        const LineArray &lines = window.canvas().lines(j);
         EXPECT_TRUE(lines.exists(1)) << j;
         EXPECT_FALSE(lines.exists(2) || lines.exists(3)) << "the old shapes' lines go " << j;
         EXPECT_FALSE(lines.at(1).visible) << "the deleted shape is hidden " << j;
@@ -289,26 +269,32 @@ TEST(DrawingCommands, LoadReplacesTheDrawingAndDropsTheSelection)
         EXPECT_EQ(lines.at(1).width, 5);
         EXPECT_TRUE(lines.at(0).visible);
     }
-    const CanvasLine &side4 = window.line(Lines::Line4, 1);
+    const CanvasLine &side4 = window.side(3, 1);
     EXPECT_EQ(QPointF(side4.x1, side4.y1), QPointF(150, 120));
     EXPECT_EQ(QPointF(side4.x2, side4.y2), QPointF(150, 420));
     // Nothing is selected any more, so no command can reach a shape that went.
-    EXPECT_EQ(ws.cur_shape, 0);
-    EXPECT_FALSE(ws.canvas.marker(Marker::Shape1).visible);
-    EXPECT_FALSE(ws.canvas.marker(Marker::Shape2).visible);
-    EXPECT_FALSE(window.visible("pictool1"));
-    EXPECT_FALSE(window.enabled("mnusettei"));
+    EXPECT_FALSE(window.cornerMarker().visible);
+    EXPECT_FALSE(window.centreMarker().visible);
+    EXPECT_FALSE(window.settingsShown());
+    EXPECT_FALSE(window.actions().protractor->isEnabled());
 
     // "もどす" brings the deleted shape back; new shapes follow the loaded ones.
-    window.controller.restoreShapes();
-    EXPECT_TRUE(window.line(Lines::Line3, 1).visible);
-    EXPECT_TRUE(ws.table.shapes[1].shown);
-    window.controller.newShape();
-    EXPECT_EQ(ws.table.lastShape, 2);
-    EXPECT_TRUE(window.line(Lines::Line1, 2).visible);
+    window.run(window.actions().restoreShapes);
+    EXPECT_TRUE(window.side(2, 1).visible);
+    EXPECT_TRUE(window.table()[1].shown);
+    window.newShape();
+    EXPECT_EQ(window.table().lastShape, 2);
+    EXPECT_TRUE(window.side(0, 2).visible);
+
+    // The colour command now acts on shape 0, never on shape 2 as selected before.
+    dialogs.colours = { 0x00123456 };
+    window.run(window.actions().color);
+    EXPECT_EQ(window.table()[0].color, 0x00123456u);
+    EXPECT_EQ(window.table()[1].color, 255u);
+    EXPECT_NE(window.table()[2].color, 0x00123456u);
 }
 
-TEST(DrawingCommands, DrawingsComeBackAtTheSamePixelsInAWindowOfAnyWidth)
+TEST(SaveAndLoad, DrawingsComeBackAtTheSamePixelsInAWindowOfAnyWidth)
 {
     QTemporaryDir dir;
     for (const ShapeKind *kind : { &triangleKind(), &quadrilateralKind() }) {
@@ -318,25 +304,25 @@ TEST(DrawingCommands, DrawingsComeBackAtTheSamePixelsInAWindowOfAnyWidth)
         // Shapes made with the tools on a small screen, where coordinates have fractions.
         OpenedWorkspace small(*kind, QSize(800, 577));
         for (int n = 0; n < 4; ++n)
-            small.controller.newShape();
+            small.newShape();
         // Every kind of value, put into a window as a load would put it.
         OpenedWorkspace wide(*kind, QSize(1280, 924));
-        wide.ws().table = fullTable(*kind);
-        shapelines::set_inisya(wide.ws());
-        const ShapeTable everyValue = wide.ws().table;
+        wide.controller().replaceDrawing(fullTable(*kind));
+        const ShapeTable everyValue = wide.table();
 
         for (OpenedWorkspace *source : { &small, &wide }) {
-            ScriptedDialogs dialogs;
-            dialogs.fileNames = { path };
-            drawingcommands::save(source->controller, dialogs);
+            source->dialogs.fileNames = { path };
+            source->run(source->actions().save);
+            ASSERT_EQ(source->dialogs.asked.size(), 1u) << "save; no message";
+            source->dialogs.asked.clear();
             OpenedWorkspace target(*kind);
-            dialogs.yesNoAnswers = { true };
-            dialogs.fileNames = { path };
-            drawingcommands::load(target.controller, dialogs);
-            ASSERT_EQ(dialogs.asked.size(), 3u) << "save, question, open; no message";
+            target.dialogs.yesNoAnswers = { true };
+            target.dialogs.fileNames = { path };
+            target.run(target.actions().load);
+            ASSERT_EQ(target.dialogs.asked.size(), 2u) << "question, open; no message";
             EXPECT_EQ(describe(target), describe(*source));
             if (source == &wide)
-                expectSameDrawing(target.ws().table, everyValue);
+                expectSameDrawing(target.table(), everyValue);
         }
     }
 }

@@ -1,69 +1,33 @@
 // Save and load from a real workspace window's buttons and menu, with the dialogs
 // answered by the test.
-#include "support/recordingnavigation.h"
-#include "support/scripteddialogs.h"
-#include "workspace/drawingcommands.h"
-#include "workspace/workspacecontroller.h"
-#include "workspace/workspacewindow.h"
+#include "support/workspacewindowfixture.h"
+#include "workspace/canvaslayers.h"
 
-#include <QAbstractButton>
-#include <QAction>
 #include <QFile>
-#include <QMenu>
-#include <QMenuBar>
-#include <QPointer>
 #include <QTemporaryDir>
-#include <QTest>
 #include <gtest/gtest.h>
-
-using Lines = CanvasModel::Lines;
 
 namespace
 {
 
-struct Window {
-    explicit Window(const ShapeKind &kind)
-        : controller(kind, program)
-    {
-        // A client area 1016 pixels wide: the window covers the screen less its menu bar.
-        QMenuBar probe;
-        probe.addMenu(QStringLiteral("えらぶ"));
-        window = new WorkspaceWindow(controller, navigation, &dialogs, &dialogs,
-            QSize(1016, 700 + probe.sizeHint().height()));
-        window->show();
-    }
-    ~Window() { delete window; }
+bool panelShown(WorkspaceWindowFixture &w)
+{
+    return w.widget("pictool1")->isVisible();
+}
 
-    void click(const char *button)
-    {
-        QTest::mouseClick(
-            window->findChild<QAbstractButton *>(QLatin1String(button)), Qt::LeftButton);
-    }
-    void clickCanvas(QPoint at)
-    {
-        QTest::mouseClick(
-            window->findChild<QWidget *>(QStringLiteral("picmain")), Qt::LeftButton, {}, at);
-    }
-    bool panelShown()
-    {
-        return window->findChild<QWidget *>(QStringLiteral("pictool1"))->isVisible();
-    }
-    bool settingsMenuEnabled()
-    {
-        return window->findChild<QMenu *>(QStringLiteral("mnusettei"))->menuAction()->isEnabled();
-    }
-    const ScriptedDialogs::Question &lastQuestion() { return dialogs.asked.back(); }
+bool settingsMenuEnabled(WorkspaceWindowFixture &w)
+{
+    return w.action(QStringLiteral("mnusettei"))->isEnabled();
+}
 
-    ProgramState program;
-    WorkspaceController controller;
-    RecordingNavigation navigation;
-    ScriptedDialogs dialogs;
-    QPointer<WorkspaceWindow> window;
-};
+const ScriptedDialogs::Question &lastQuestion(WorkspaceWindowFixture &w)
+{
+    return w.dialogs.asked.back();
+}
 
 } // namespace
 
-TEST(DrawingCommandsWindow, CancelAndFailuresKeepTheDrawingAndTheSelection)
+TEST(SaveAndLoadWindow, CancelAndFailuresKeepTheDrawingAndTheSelection)
 {
     QTemporaryDir dir;
     const QString damaged = dir.filePath(QStringLiteral("damaged.tk3"));
@@ -72,63 +36,64 @@ TEST(DrawingCommandsWindow, CancelAndFailuresKeepTheDrawingAndTheSelection)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("3\r\n100,400,450,400,275,96.89109,#TRUE#,128,3\r\n");
     }
-    Window w(triangleKind());
+    WorkspaceWindowFixture w(triangleKind());
     w.click("cmdsankaku");
-    w.clickCanvas(QPoint(150, 420));
-    ASSERT_EQ(w.controller.state().cur_shape, 1);
-    ASSERT_TRUE(w.panelShown());
+    w.clickCanvas(QPoint(150, 420)); // corner 1 of shape 1
     const auto drawingIntact = [&w] {
-        const WorkspaceState &ws = w.controller.state();
-        return ws.table.lastShape == 1 && ws.canvas.lines(Lines::Line3).exists(1)
-            && ws.canvas.line(Lines::Line3, 1).visible && ws.cur_shape == 1 && w.panelShown()
-            && w.settingsMenuEnabled();
+        const CanvasModel &canvas = w.canvas();
+        const CanvasMarker &corner = canvas.marker(canvaslayers::cornerMarker);
+        return w.table().lastShape == 1 && canvas.lines(2).exists(1) && canvas.line(2, 1).visible
+            && corner.visible && corner.left == 150 - 10 && corner.top == 420 - 10 && panelShown(w)
+            && settingsMenuEnabled(w);
     };
+    ASSERT_TRUE(drawingIntact());
 
     // Yes, then the open dialog is cancelled: nothing changes, nothing is said.
     w.dialogs.yesNoAnswers = { true, true };
     w.dialogs.fileNames = { QString(), damaged };
     w.click("cmdyomikomi");
-    EXPECT_EQ(w.lastQuestion().kind, QStringLiteral("open"));
+    EXPECT_EQ(lastQuestion(w).kind, QStringLiteral("open"));
     EXPECT_TRUE(drawingIntact());
 
     // A damaged file is refused with a message, and the drawing stays.
     w.click("cmdyomikomi");
-    EXPECT_EQ(w.lastQuestion().kind, QStringLiteral("notify"));
-    EXPECT_EQ(w.lastQuestion().text, QStringLiteral("よみこめませんでした。"));
+    EXPECT_EQ(lastQuestion(w).kind, QStringLiteral("notify"));
+    EXPECT_EQ(lastQuestion(w).text, QStringLiteral("よみこめませんでした。"));
     EXPECT_TRUE(drawingIntact());
 
     // A save into a folder that does not exist says so.
     w.dialogs.fileNames = { dir.filePath(QStringLiteral("missing/drawing.tk3")) };
     w.click("cmdhozon");
-    EXPECT_EQ(w.lastQuestion().kind, QStringLiteral("notify"));
-    EXPECT_EQ(w.lastQuestion().text, QStringLiteral("ほぞんできませんでした。"));
-    EXPECT_EQ(w.lastQuestion().title, QStringLiteral("ほぞん"));
+    EXPECT_EQ(lastQuestion(w).kind, QStringLiteral("notify"));
+    EXPECT_EQ(lastQuestion(w).text, QStringLiteral("ほぞんできませんでした。"));
+    EXPECT_EQ(lastQuestion(w).title, QStringLiteral("ほぞん"));
     EXPECT_TRUE(drawingIntact());
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("missing"))));
 }
 
-TEST(DrawingCommandsWindow, LoadFromTheMenuShowsTheDrawingWithNothingSelected)
+TEST(SaveAndLoadWindow, LoadFromTheMenuShowsTheDrawingWithNothingSelected)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("three.tk4"));
-    Window source(quadrilateralKind());
-    for (int n = 0; n < 2; ++n)
-        source.click("cmdsankaku");
-    source.dialogs.fileNames = { path };
-    source.click("cmdhozon");
-    ASSERT_TRUE(QFile::exists(path));
-    delete source.window;
+    {
+        WorkspaceWindowFixture source(quadrilateralKind());
+        for (int n = 0; n < 2; ++n)
+            source.click("cmdsankaku");
+        source.dialogs.fileNames = { path };
+        source.click("cmdhozon");
+        ASSERT_TRUE(QFile::exists(path));
+    }
 
-    Window w(quadrilateralKind());
+    WorkspaceWindowFixture w(quadrilateralKind());
     w.clickCanvas(QPoint(100, 400));
-    ASSERT_TRUE(w.panelShown());
+    ASSERT_TRUE(panelShown(w));
     w.dialogs.yesNoAnswers = { true };
     w.dialogs.fileNames = { path };
-    w.window->findChild<QAction *>(QStringLiteral("mnuyomikomu"))->trigger();
+    w.action(QStringLiteral("mnuyomikomu"))->trigger();
 
-    const WorkspaceState &ws = w.controller.state();
-    EXPECT_EQ(ws.table.lastShape, 2);
-    EXPECT_TRUE(ws.canvas.line(Lines::Line4, 2).visible);
-    EXPECT_FALSE(w.panelShown());
-    EXPECT_FALSE(w.settingsMenuEnabled());
+    EXPECT_EQ(w.table().lastShape, 2);
+    EXPECT_TRUE(w.canvas().line(3, 2).visible);
+    EXPECT_FALSE(panelShown(w));
+    EXPECT_FALSE(settingsMenuEnabled(w));
+    EXPECT_FALSE(w.widget("cmdbundoki")->isEnabled());
 }

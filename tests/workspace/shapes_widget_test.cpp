@@ -6,8 +6,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-using Lines = CanvasModel::Lines;
-
 TEST(ShapesThroughTheWindow, MakeSelectThickenDeleteRestore)
 {
     WorkspaceWindowFixture w(quadrilateralKind());
@@ -16,7 +14,7 @@ TEST(ShapesThroughTheWindow, MakeSelectThickenDeleteRestore)
     QWidget *canvas = w.widget("picmain");
 
     QTest::mouseClick(button("cmdsankaku"), Qt::LeftButton);
-    EXPECT_EQ(w.ws().table.lastShape, 1);
+    EXPECT_EQ(w.table().lastShape, 1);
 
     // Corner 1 of shape 1 lies at (150, 420) on the canvas.
     QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(150, 420));
@@ -26,11 +24,11 @@ TEST(ShapesThroughTheWindow, MakeSelectThickenDeleteRestore)
     EXPECT_TRUE(button("op1_1")->isChecked());
     QTest::mouseMove(canvas, QPoint(170, 450));
     QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(170, 450));
-    EXPECT_FLOAT_EQ(w.ws().table.shapes[1].corners[0].x, 170);
-    EXPECT_FLOAT_EQ(w.ws().table.shapes[1].corners[0].y, 450);
+    EXPECT_FLOAT_EQ(w.table()[1].corners[0].x, 170);
+    EXPECT_FLOAT_EQ(w.table()[1].corners[0].y, 450);
 
     QTest::mouseClick(button("op1_3"), Qt::LeftButton);
-    EXPECT_EQ(w.ws().canvas.line(Lines::Line4, 1).width, 10);
+    EXPECT_EQ(w.canvas().line(3, 1).width, 10);
     EXPECT_TRUE(button("op1_3")->isChecked());
     EXPECT_FALSE(button("op1_1")->isChecked());
 
@@ -38,10 +36,10 @@ TEST(ShapesThroughTheWindow, MakeSelectThickenDeleteRestore)
     QTest::mouseClick(button("cmdkesu"), Qt::LeftButton);
     ASSERT_EQ(w.dialogs.asked.size(), 1u);
     EXPECT_EQ(w.dialogs.asked[0].title, QStringLiteral("四角形をけす"));
-    EXPECT_FALSE(w.ws().canvas.line(Lines::Line1, 1).visible);
+    EXPECT_FALSE(w.canvas().line(0, 1).visible);
 
     QTest::mouseClick(button("cmdmodosu"), Qt::LeftButton);
-    EXPECT_TRUE(w.ws().canvas.line(Lines::Line1, 1).visible);
+    EXPECT_TRUE(w.canvas().line(0, 1).visible);
 
     // A press on empty canvas takes the selection signs away.
     QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(800, 650));
@@ -51,5 +49,5 @@ TEST(ShapesThroughTheWindow, MakeSelectThickenDeleteRestore)
 
     // The menu item runs the same command as the button.
     w.action(QStringLiteral("mnusankaku"))->trigger();
-    EXPECT_EQ(w.ws().table.lastShape, 2);
+    EXPECT_EQ(w.table().lastShape, 2);
 }

@@ -1,56 +1,52 @@
 // The grid, the compass, the protractor and the usage notice.
 #include "support/openedworkspace.h"
-#include "support/scripteddialogs.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 
-using Lines = CanvasModel::Lines;
-constexpr int Left = WorkspaceController::Left;
-
 namespace
 {
 
-struct GridControls {
-    bool hideItem, showItem, hideButton, showButton;
-    bool operator==(const GridControls &) const = default;
+// Which of "方眼をけす" and "方眼をだす" is offered; each is a menu item and a button.
+struct GridCommands {
+    bool hide, show;
+    bool operator==(const GridCommands &) const = default;
 };
 
-GridControls gridControls(OpenedWorkspace &w)
+GridCommands gridCommands(OpenedWorkspace &w)
 {
-    return { w.enabled("mnuhkesu"), w.enabled("mnuhtukeru"), w.enabled("cmdhkesu"),
-        w.enabled("cmdhdasu") };
+    return { w.actions().hideGrid->isEnabled(), w.actions().showGrid->isEnabled() };
 }
 
-constexpr GridControls shown { true, false, true, false };
-constexpr GridControls hidden { false, true, false, true };
+constexpr GridCommands shown { true, false };
+constexpr GridCommands hidden { false, true };
 
 } // namespace
 
 TEST(Grid, HideShowAndSizesKeepTheirEnablingTable)
 {
     OpenedWorkspace w(triangleKind());
-    WorkspaceController &c = w.controller;
-    EXPECT_EQ(gridControls(w), shown);
-    const QPixmap large = w.ws().canvas.background();
+    WorkspaceActions &a = w.actions();
+    EXPECT_EQ(gridCommands(w), shown);
+    const QPixmap large = w.canvas().background();
     ASSERT_FALSE(large.isNull());
 
-    c.setGridSize(2);
+    w.run(a.gridSize[2]);
     EXPECT_EQ(w.program.gridSize, 2);
-    c.hideGrid();
-    EXPECT_EQ(gridControls(w), hidden);
-    EXPECT_TRUE(w.ws().canvas.background().isNull());
+    w.run(a.hideGrid);
+    EXPECT_EQ(gridCommands(w), hidden);
+    EXPECT_TRUE(w.canvas().background().isNull());
     EXPECT_EQ(w.program.gridSize, 2) << "hiding keeps the size";
-    c.showGrid();
-    EXPECT_EQ(gridControls(w), shown);
-    EXPECT_FALSE(w.ws().canvas.background().isNull());
+    w.run(a.showGrid);
+    EXPECT_EQ(gridCommands(w), shown);
+    EXPECT_FALSE(w.canvas().background().isNull());
 
-    c.hideGrid();
-    c.setGridSize(1);
-    EXPECT_EQ(gridControls(w), shown) << "choosing a size shows a hidden grid";
+    w.run(a.hideGrid);
+    w.run(a.gridSize[1]);
+    EXPECT_EQ(gridCommands(w), shown) << "choosing a size shows a hidden grid";
     EXPECT_EQ(w.program.gridSize, 1);
     // The pictures differ: the medium grid is not the large one.
-    EXPECT_NE(w.ws().canvas.background().toImage(), large.toImage());
+    EXPECT_NE(w.canvas().background().toImage(), large.toImage());
 }
 
 TEST(Compass, RadiusIsReadRoundedAndDrawnInGridSquares)
@@ -77,50 +73,66 @@ TEST(Compass, RadiusIsReadRoundedAndDrawnInGridSquares)
     };
     for (const auto &c : cases) {
         OpenedWorkspace w(quadrilateralKind());
-        ScriptedDialogs dialogs;
-        w.controller.setGridSize(c.gridSize);
-        dialogs.typed = { QString::fromUtf16(c.typed) };
-        w.controller.startCompass(dialogs);
-        EXPECT_EQ(dialogs.shownText, QStringLiteral("1")) << "a fresh window shows radius 1";
-        EXPECT_EQ(w.ws().compass_on, -1);
+        const std::string typed = QString::fromUtf16(c.typed).toStdString();
+        w.run(w.actions().gridSize[size_t(c.gridSize)]);
+        w.dialogs.typed = { QString::fromUtf16(c.typed) };
+        w.run(w.actions().compass);
+        EXPECT_EQ(w.dialogs.shownText, QStringLiteral("1")) << "a fresh window shows radius 1";
+        // A radius that draws nothing still arms the compass; only the memory shows it.
+        EXPECT_EQ(w.memory.tool, ToolMode::Compass) << typed;
         w.click(500, 400);
-        const auto &circles = w.ws().canvas.circles();
+        const auto &circles = w.canvas().circles();
         if (c.expectedRadius == 0) {
-            EXPECT_TRUE(circles.empty()) << QString::fromUtf16(c.typed).toStdString();
+            EXPECT_TRUE(circles.empty()) << typed;
         } else {
-            ASSERT_EQ(circles.size(), 1u) << QString::fromUtf16(c.typed).toStdString();
+            ASSERT_EQ(circles.size(), 1u) << typed;
             EXPECT_DOUBLE_EQ(circles[0].radius, c.expectedRadius);
             EXPECT_DOUBLE_EQ(circles[0].x, 500);
         }
-        EXPECT_EQ(w.ws().compass_on, 0) << "the release ends the use";
+        EXPECT_EQ(w.memory.tool, ToolMode::Pointer) << "the release ends the use: " << typed;
         w.click(600, 400);
-        EXPECT_EQ(w.ws().canvas.circles().size(), c.expectedRadius == 0 ? 0u : 1u)
-            << "one circle per use";
+        EXPECT_EQ(w.canvas().circles().size(), c.expectedRadius == 0 ? 0u : 1u)
+            << "one circle per use: " << typed;
     }
 }
 
 TEST(Compass, TitleBarCloseKeepsTheRadiusAndStillArms)
 {
     OpenedWorkspace w(triangleKind());
-    ScriptedDialogs dialogs;
-    dialogs.typed = { QStringLiteral("4") };
-    w.controller.startCompass(dialogs);
+    w.dialogs.typed = { QStringLiteral("4") };
+    w.run(w.actions().compass);
     w.click(300, 300);
-    w.controller.startCompass(dialogs); // nothing typed: closed from the title bar
-    EXPECT_EQ(dialogs.shownText, QStringLiteral("4"));
+    w.run(w.actions().compass); // nothing typed: closed from the title bar
+    EXPECT_EQ(w.dialogs.shownText, QStringLiteral("4"));
     EXPECT_EQ(w.program.compassRadius, 4);
     // A press on a corner draws the circle and grabs the corner too.
-    w.controller.press(Left, 100, 400);
-    EXPECT_EQ(w.ws().canvas.circles().size(), 2u);
-    EXPECT_EQ(w.ws().vertex_drag, -1);
-    w.controller.release(Left, 100, 400);
+    w.press(100, 400);
+    ASSERT_EQ(w.canvas().circles().size(), 2u);
+    EXPECT_DOUBLE_EQ(w.canvas().circles()[1].radius, 200);
+    EXPECT_TRUE(w.cornerMarker().visible);
+    w.move(120, 380);
+    EXPECT_TRUE(w.guide(0).visible);
+    w.release(120, 380);
+    EXPECT_FLOAT_EQ(w.table()[0].corners[0].x, 120);
 
     // Erasing takes the circles and nothing else.
-    w.controller.eraseCircles();
-    EXPECT_TRUE(w.ws().canvas.circles().empty());
-    EXPECT_FALSE(w.ws().canvas.background().isNull());
-    EXPECT_TRUE(w.ws().canvas.line(Lines::Line1, 0).visible);
+    w.run(w.actions().eraseCircles);
+    EXPECT_TRUE(w.canvas().circles().empty());
+    EXPECT_FALSE(w.canvas().background().isNull());
+    EXPECT_TRUE(w.side(0, 0).visible);
 }
+
+namespace
+{
+
+// The angle between the protractor's arms, in degrees, as laid out (arm 0 points right).
+double armAngle(const OpenedWorkspace &w)
+{
+    const CanvasLine &second = w.arm(1);
+    return std::atan2(-(second.y2 - second.y1), second.x2 - second.x1) * 180 / 3.141593;
+}
+
+} // namespace
 
 TEST(Protractor, AnglesAreAcceptedOrRefused)
 {
@@ -143,86 +155,86 @@ TEST(Protractor, AnglesAreAcceptedOrRefused)
     };
     for (const auto &c : cases) {
         OpenedWorkspace w(triangleKind());
-        ScriptedDialogs dialogs;
-        w.controller.press(Left, 450, 400); // corner 2
-        dialogs.typed = { QString::fromUtf16(c.typed) };
-        w.controller.startProtractor(dialogs, dialogs);
+        const std::string typed = QString::fromUtf16(c.typed).toStdString();
+        w.press(450, 400); // corner 2
+        w.dialogs.typed = { QString::fromUtf16(c.typed) };
+        w.run(w.actions().protractor);
         const bool refused = c.accepted == 0;
-        EXPECT_EQ(w.program.protractorAngle, refused ? 10 : c.accepted)
-            << QString::fromUtf16(c.typed).toStdString();
+        EXPECT_EQ(w.program.protractorAngle, refused ? 10 : c.accepted) << typed;
         const auto notices
-            = std::count_if(dialogs.asked.begin(), dialogs.asked.end(), [](const auto &q) {
+            = std::count_if(w.dialogs.asked.begin(), w.dialogs.asked.end(), [](const auto &q) {
                   return q.kind == QStringLiteral("notify")
                       && q.text == QStringLiteral("かくどをかえてね。")
                       && q.title == QStringLiteral("ぶんどき");
               });
-        EXPECT_EQ(notices, refused ? 1 : 0);
+        EXPECT_EQ(notices, refused ? 1 : 0) << typed;
         // Arms are shown either way; a refused value never sets their angle.
-        EXPECT_TRUE(w.ws().canvas.line(Lines::lkakudo, 1).visible);
+        EXPECT_TRUE(w.arm(1).visible) << typed;
+        EXPECT_NEAR(armAngle(w), refused ? 10 : c.accepted, 1e-3) << typed;
     }
 }
 
 TEST(Protractor, ArmsOpenAtTheCornerAndTurnWithOneDrag)
 {
     OpenedWorkspace w(triangleKind(), QSize(2032, 1200)); // s = 2, arms 400 pixels long
-    ScriptedDialogs dialogs;
-    WorkspaceController &c = w.controller;
     const auto arm = [&](int k) {
-        const CanvasLine &l = w.ws().canvas.line(Lines::lkakudo, k);
+        const CanvasLine &l = w.arm(k);
         return QPointF(l.x2 - l.x1, l.y2 - l.y1);
     };
     const QPointF p(200, 800); // corner 1 at s = 2
-    c.press(Left, 200, 800);
-    c.release(Left, 200, 800);
-    EXPECT_TRUE(w.enabled("cmdbundoki"));
+    w.click(200, 800);
+    EXPECT_TRUE(w.actions().protractor->isEnabled());
 
-    dialogs.typed = { QStringLiteral("90") };
-    c.startProtractor(dialogs, dialogs);
-    EXPECT_EQ(dialogs.shownText, QStringLiteral("10"));
-    EXPECT_EQ(w.ws().bundoki_on, -1);
-    EXPECT_TRUE(w.enabled("cmdclear"));
-    EXPECT_FALSE(w.enabled("cmdbundoki"));
-    EXPECT_FLOAT_EQ(w.ws().canvas.line(Lines::lkakudo, 0).x1, float(p.x()));
+    w.dialogs.typed = { QStringLiteral("90") };
+    w.run(w.actions().protractor);
+    EXPECT_EQ(w.dialogs.shownText, QStringLiteral("10"));
+    EXPECT_TRUE(w.actions().clearProtractor->isEnabled());
+    EXPECT_FALSE(w.actions().protractor->isEnabled());
+    EXPECT_FLOAT_EQ(w.arm(0).x1, float(p.x()));
     EXPECT_NEAR(arm(0).x(), 400, 1e-3);
     EXPECT_NEAR(arm(1).x(), 0, 1e-3);
     EXPECT_NEAR(arm(1).y(), -400, 1e-3) << "90 degrees: straight up";
 
-    // The press in protractor mode selects nothing; the drag turns the arms.
-    c.press(Left, 600, 800);
-    EXPECT_FALSE(w.enabled("cmdbundoki"));
-    EXPECT_EQ(w.ws().vertex_drag, 0);
-    c.move(Left, float(p.x() - 300), float(p.y())); // pointer straight left
+    // The press in protractor mode selects nothing and leaves the selection's signs
+    // as they were; the drag turns the arms.
+    w.press(600, 800);
+    EXPECT_FALSE(w.actions().protractor->isEnabled());
+    EXPECT_TRUE(w.settingsShown());
+    EXPECT_TRUE(w.cornerMarker().visible);
+    w.move(float(p.x() - 300), float(p.y())); // pointer straight left
     EXPECT_NEAR(arm(0).x(), -400, 1e-3);
     EXPECT_NEAR(arm(1).y(), 400, 1e-3) << "second arm straight down";
-    c.move(Left, float(p.x() + 100), float(p.y() - 100)); // up and right at 45 degrees
+    EXPECT_FALSE(w.guide(0).visible);
+    w.move(float(p.x() + 100), float(p.y() - 100)); // up and right at 45 degrees
     EXPECT_NEAR(arm(0).x(), 0.7071 * 400, 0.05);
     EXPECT_NEAR(arm(0).y(), -0.7071 * 400, 0.05);
     const QPointF before = arm(0);
-    c.move(Left, 900, 300); // x of corner 2: ignored
+    w.move(900, 300); // x of corner 2: ignored
     EXPECT_EQ(arm(0), before);
-    c.release(Left, 250, 700);
-    EXPECT_EQ(w.ws().bundoki_on, 0);
+    w.release(250, 700);
+    EXPECT_FLOAT_EQ(w.table()[0].corners[0].x, 200) << "the protractor's drag moves no shape";
 
     // A second drag no longer turns the arms; it works on shapes again.
-    c.press(Left, 900, 800); // corner 2
-    c.move(Left, 910, 820);
+    w.press(900, 800); // corner 2
+    w.move(910, 820);
     EXPECT_EQ(arm(0), before);
-    EXPECT_EQ(w.ws().vertex_drag, -1);
-    c.release(Left, 910, 820);
+    EXPECT_TRUE(w.guide(0).visible);
+    w.release(910, 820);
+    EXPECT_FLOAT_EQ(w.table()[0].corners[1].x, 910);
 
-    c.clearProtractor();
-    EXPECT_FALSE(w.ws().canvas.line(Lines::lkakudo, 0).visible);
-    EXPECT_FALSE(w.enabled("cmdclear"));
+    w.run(w.actions().clearProtractor);
+    EXPECT_FALSE(w.arm(0).visible);
+    EXPECT_FALSE(w.arm(1).visible);
+    EXPECT_FALSE(w.actions().clearProtractor->isEnabled());
 }
 
 TEST(Protractor, TenDegreesOpenUpwardsFromTheFirstArm)
 {
     OpenedWorkspace w(quadrilateralKind());
-    ScriptedDialogs dialogs;
     w.click(100, 100); // corner 4
-    dialogs.typed = { QStringLiteral("10") };
-    w.controller.startProtractor(dialogs, dialogs);
-    const CanvasLine &second = w.ws().canvas.line(Lines::lkakudo, 1);
+    w.dialogs.typed = { QStringLiteral("10") };
+    w.run(w.actions().protractor);
+    const CanvasLine &second = w.arm(1);
     const double a = 10 * 3.141593 / 180;
     EXPECT_NEAR(second.x2, 100 + 200 * std::cos(a), 1e-3);
     EXPECT_NEAR(second.y2, 100 - 200 * std::sin(a), 1e-3);
@@ -231,20 +243,21 @@ TEST(Protractor, TenDegreesOpenUpwardsFromTheFirstArm)
 TEST(UsageNotice, FourteenLinesJoinedByCarriageReturns)
 {
     OpenedWorkspace w(quadrilateralKind());
-    ScriptedDialogs dialogs;
-    w.controller.showNotice(dialogs);
-    ASSERT_EQ(dialogs.asked.size(), 1u);
-    EXPECT_EQ(dialogs.asked[0].title, QStringLiteral("読んでね。"));
+    w.run(w.actions().notice);
+    ASSERT_EQ(w.dialogs.asked.size(), 1u);
+    EXPECT_EQ(w.dialogs.asked[0].kind, QStringLiteral("notify"));
+    EXPECT_EQ(w.dialogs.asked[0].title, QStringLiteral("読んでね。"));
     const QString expected = QStringLiteral(
         "このソフトを使うときのちゅうい\r\r四角形は１０こまで作れます。\rけした四角形も数に入ります"
         "。\r\r"
         "四角形の形のかえ方\r角にマウスをおろすと変えられます。\r\r四角形の動かし方\r"
         "まんなかにマウスをおろすと動かせます。\r\rぶんどきの使い方\r"
         "角の大きさをはかりたいところをクリックします。\rぶんどきをおします。");
-    EXPECT_EQ(dialogs.asked[0].text, expected);
-    EXPECT_FALSE(dialogs.asked[0].text.contains(u'\n'));
+    EXPECT_EQ(w.dialogs.asked[0].text, expected);
+    EXPECT_FALSE(w.dialogs.asked[0].text.contains(u'\n'));
     EXPECT_TRUE(
         OpenedWorkspace(triangleKind())
-            .controller.usageNotice()
+            .controller()
+            .usageNotice()
             .startsWith(QStringLiteral("このソフトを使うときのちゅうい\r\r三角形は１０こまで")));
 }

@@ -1,6 +1,5 @@
 #include "platform/canvaswidget.h"
 #include "support/workspacewindowfixture.h"
-#include "workspace/workspacecontroller.h"
 #include "workspace/workspacewindow.h"
 
 #include <QAbstractButton>
@@ -12,12 +11,12 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-using Workspace = WorkspaceWindowFixture;
+using Window = WorkspaceWindowFixture;
 
 TEST(WorkspaceWindow, EveryControlAndMenuCarriesItsName)
 {
     for (const ShapeKind *kind : { &triangleKind(), &quadrilateralKind() }) {
-        Workspace ws(*kind);
+        Window ws(*kind);
         EXPECT_EQ(ws.window->objectName(), kind->texts.windowName);
         EXPECT_EQ(ws.window->windowTitle(), kind->texts.caption);
         for (const char *name : { "pictool", "cmdsankaku", "cmdyomikomi", "cmdmondai", "cmdhozon",
@@ -47,7 +46,7 @@ TEST(WorkspaceWindow, EveryControlAndMenuCarriesItsName)
 
 TEST(WorkspaceWindow, OpensInTheStateOfEveryOpening)
 {
-    Workspace ws(triangleKind());
+    Window ws(triangleKind());
     EXPECT_EQ(ws.widget("picmain")->geometry(), QRect(100, 0, 916, 700));
     EXPECT_EQ(ws.widget("cmdsankaku")->geometry(), QRect(10, 125, 80, 60));
     EXPECT_EQ(ws.widget("cmdclear")->geometry(), QRect(4, 101, 70, 30));
@@ -65,30 +64,70 @@ TEST(WorkspaceWindow, OpensInTheStateOfEveryOpening)
 
 TEST(WorkspaceWindow, ProblemModeEnablesTheProblemButton)
 {
-    ProgramState program;
-    Workspace ws(quadrilateralKind());
+    Window ws(quadrilateralKind());
     ws.program.problems.problemMode = true;
     ws.program.problems.texts[0] = QStringLiteral("三角形をかきましょう");
     delete ws.window;
-    ws.window = new WorkspaceWindow(
-        ws.controller, ws.navigation, &ws.dialogs, &ws.dialogs, QSize(800, 600));
+    ws.window = new WorkspaceWindow(quadrilateralKind(), ws.memory, ws.program, ws.navigation,
+        &ws.dialogs, &ws.dialogs, QSize(800, 600));
     EXPECT_TRUE(ws.widget("cmdmondai")->isEnabled());
     EXPECT_EQ(ws.find<QLabel>(QStringLiteral("lblmondai"))->text(),
         QStringLiteral("三角形をかきましょう"));
     EXPECT_FALSE(ws.action(QStringLiteral("mnudai"))->isEnabled()) << "client width 800";
 }
 
+TEST(WorkspaceWindow, ButtonsAndMenuItemsOfACommandChangeTogether)
+{
+    Window ws(triangleKind());
+    struct Pair {
+        const char *button, *item;
+    };
+    const Pair pairs[] = { { "cmdhkesu", "mnuhkesu" }, { "cmdhdasu", "mnuhtukeru" },
+        { "cmdbundoki", "mnubundoki" }, { "cmdclear", "mnuclear" } };
+    const auto offered = [&](const Pair &pair) {
+        const bool button = ws.widget(pair.button)->isEnabled();
+        EXPECT_EQ(ws.action(QString::fromLatin1(pair.item))->isEnabled(), button) << pair.item;
+        return button;
+    };
+    const auto expectOffered = [&](std::array<bool, 4> expected, const char *after) {
+        for (size_t k = 0; k < std::size(pairs); ++k)
+            EXPECT_EQ(offered(pairs[k]), expected[k]) << pairs[k].button << " after " << after;
+    };
+    expectOffered({ true, false, false, false }, "opening");
+    ws.click("cmdhkesu");
+    expectOffered({ false, true, false, false }, "cmdhkesu");
+    ws.action(QStringLiteral("mnuhtukeru"))->trigger();
+    expectOffered({ true, false, false, false }, "mnuhtukeru");
+    ws.clickCanvas(QPoint(450, 400)); // corner 2
+    expectOffered({ true, false, true, false }, "a corner");
+    // The settings panel and menu show with the selection.
+    EXPECT_TRUE(ws.widget("pictool1")->isVisible());
+    EXPECT_TRUE(ws.action(QStringLiteral("mnusettei"))->isEnabled());
+    ws.click("cmdbundoki");
+    expectOffered({ true, false, false, true }, "cmdbundoki");
+    ws.action(QStringLiteral("mnuclear"))->trigger();
+    expectOffered({ true, false, false, false }, "mnuclear");
+    ws.clickCanvas(QPoint(800, 650));
+    EXPECT_FALSE(ws.widget("pictool1")->isVisible());
+    EXPECT_FALSE(ws.action(QStringLiteral("mnusettei"))->isEnabled());
+}
+
 TEST(WorkspaceWindow, BackToTheMainMenuAndTheEnd)
 {
-    Workspace ws(triangleKind());
-    ws.controller.state().cur_shape = 3;
-    QTest::mouseClick(ws.find<QAbstractButton>(QStringLiteral("cmdend")), Qt::LeftButton);
+    Window ws(triangleKind());
+    for (int i = 0; i < 3; ++i)
+        ws.click("cmdsankaku");
+    ws.clickCanvas(QPoint(250, 460)); // corner 1 of shape 3
+    ASSERT_EQ(ws.memory.selection.shape, 3);
+    ws.click("cmdend");
     EXPECT_EQ(ws.navigation.visits, QStringList { QStringLiteral("main menu") });
-    EXPECT_EQ(ws.controller.state().cur_shape, 0);
+    // The next opening starts with shape 0 selected; a pupil sees nothing of it until a
+    // shape is pressed, so only the window's memory tells.
+    EXPECT_EQ(ws.memory.selection.shape, 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(ws.window.isNull());
 
-    Workspace other(quadrilateralKind());
+    Window other(quadrilateralKind());
     other.action(QStringLiteral("mnuend"))->trigger();
     EXPECT_EQ(other.navigation.visits, QStringList { QStringLiteral("end") });
     EXPECT_TRUE(other.dialogs.asked.empty());
