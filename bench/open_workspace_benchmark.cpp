@@ -3,6 +3,7 @@
 // the main menu is shown) and the first paint of the whole window.
 #include "program/navigation.h"
 #include "program/programstate.h"
+#include "shapes/shapekind.h"
 #include "workspace/workspacememory.h"
 #include "workspace/workspacewindow.h"
 

@@ -3,6 +3,7 @@
 #include "canvaslayers.h"
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
+#include "pointertool.h"
 #include "program/programstate.h"
 #include "tooldialogs.h"
 #include "workspace.h"
@@ -19,9 +20,15 @@ constexpr double armLength = 200.0;
 
 } // namespace
 
-ProtractorTool::ProtractorTool(Workspace &workspace)
+ProtractorTool::ProtractorTool(Workspace &workspace, PointerTool &pointer)
     : m_workspace(workspace)
+    , m_pointer(pointer)
 {
+}
+
+void ProtractorTool::release(FloatPoint p)
+{
+    m_pointer.release(p);
 }
 
 void ProtractorTool::start(ToolDialogs &toolDialogs, Dialogs &dialogs)

@@ -6,13 +6,14 @@
 #include "canvastool.h"
 
 class Dialogs;
+class PointerTool;
 class ToolDialogs;
 struct Workspace;
 
 class ProtractorTool : public CanvasTool
 {
 public:
-    explicit ProtractorTool(Workspace &workspace);
+    ProtractorTool(Workspace &workspace, PointerTool &pointer);
 
     // Only an angle between 0 and 180 degrees, both excluded, is taken; another is
     // refused with a message and the dialog stays open for a new one.
@@ -21,14 +22,15 @@ public:
     void start(ToolDialogs &toolDialogs, Dialogs &dialogs);
     void clear();
 
-    // The press belongs wholly to the protractor and starts no drag of a shape, so
-    // there is nothing to commit at the release.
+    // The press and the drag belong wholly to the protractor. The release still ends
+    // whatever drag of a shape the pointer had going, as every left release does.
     void press(FloatPoint) override { }
     void move(FloatPoint p) override;
-    void release(FloatPoint) override { }
+    void release(FloatPoint p) override;
 
 private:
     void showArms();
 
     Workspace &m_workspace;
+    PointerTool &m_pointer;
 };

@@ -40,7 +40,7 @@ WorkspaceController::WorkspaceController(const ShapeKind &kind, WorkspaceMemory 
     , m_workspace(kind, memory, program, m_canvas, *m_actions)
     , m_pointer(m_workspace)
     , m_compass(m_workspace, m_pointer)
-    , m_protractor(m_workspace)
+    , m_protractor(m_workspace, m_pointer)
 {
     connectActions();
 }
@@ -288,6 +288,8 @@ void WorkspaceController::setGridSize(int size)
 void WorkspaceController::saveDrawing()
 {
     const ShapeKind &kind = m_workspace.kind;
+    // The file dialogs start in the program's folder, whatever the current folder was.
+    programfolder::makeCurrent();
     const QString fileName
         = m_dialogs.saveFileName(kind.texts.fileFilter, kind.texts.fileExtension);
     if (fileName.isEmpty())
@@ -349,6 +351,7 @@ void WorkspaceController::loadDrawing()
     const ShapeKind &kind = m_workspace.kind;
     if (!m_dialogs.askYesNo(kind.texts.loadQuestion, loadTitle))
         return;
+    programfolder::makeCurrent();
     const QString fileName = m_dialogs.openFileName(kind.texts.fileFilter);
     if (fileName.isEmpty())
         return;

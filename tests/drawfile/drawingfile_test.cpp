@@ -125,14 +125,21 @@ TEST(DrawingFile, ReaderTakesLooseFormsAsTheyWouldHaveBeenWritten)
         { '4', "0\r\n1,2,3,4,5,6,\"\",,#FALSE#,7,8\r\n",
             "0\r\n1,2,3,4,5,6,\"\",\"\",#FALSE#,7,8\r\n" },
         // The largest values that are accepted.
-        { '4', "0\r\n-10000000,10000000,0,0,0,0,\"-1e7\",\"10000000\",#TRUE#,16777215,32767\r\n",
-            "0\r\n-10000000,10000000,0,0,0,0,\"-1e7\",\"10000000\",#TRUE#,16777215,32767\r\n" },
+        { '4', "0\r\n-10000000,10000000,0,0,0,0,\"-1e7\",\"10000000\",#TRUE#,16777215,100\r\n",
+            "0\r\n-10000000,10000000,0,0,0,0,\"-1e7\",\"10000000\",#TRUE#,16777215,100\r\n" },
     };
     for (const auto &c : cases) {
         const auto read = readDrawing(c.input, kindFor(c.kind));
         ASSERT_TRUE(read) << c.input;
         EXPECT_EQ(writeDrawing(*read, kindFor(c.kind)), QByteArray(c.written)) << c.input;
     }
+
+    // The longest corner-4 text a file may hold is kept as it is.
+    const QByteArray longest = "0\r\n1,2,3,4,5,6,\"" + QByteArray(drawingfile::cornerTextLimit, 'x')
+        + "\",\"1\",#TRUE#,1,1\r\n";
+    const auto read = readDrawing(longest, quadrilateralKind());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(writeDrawing(*read, quadrilateralKind()), longest);
 }
 
 TEST(DrawingFile, CountUpToNineFillsThatManyEntries)
@@ -189,6 +196,11 @@ TEST(DrawingFile, DamagedInputsFailWithTheirReason)
         { "colour above white", '3', "0\r\n1,2,3,4,5,6,#TRUE#,16777216,1\r\n",
             ReadError::BadValue },
         { "width beyond 16 bits", '3', "0\r\n1,2,3,4,5,6,#TRUE#,1,32768\r\n", ReadError::BadValue },
+        { "width above 100", '3', "0\r\n1,2,3,4,5,6,#TRUE#,1,101\r\n", ReadError::BadValue },
+        { "corner 4 text too long", '4',
+            "0\r\n1,2,3,4,5,6,\"" + QByteArray(drawingfile::cornerTextLimit + 1, 'x')
+                + "\",\"1\",#TRUE#,1,1\r\n",
+            ReadError::BadValue },
         { "corner 4 far away", '4', "0\r\n1,2,3,4,5,6,\"1e300\",\"1\",#TRUE#,1,1\r\n",
             ReadError::BadValue },
         { "corner 4 not finite", '4', "0\r\n1,2,3,4,5,6,\"1\",\"nan\",#TRUE#,1,1\r\n",

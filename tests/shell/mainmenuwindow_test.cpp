@@ -37,7 +37,7 @@ struct MainMenu {
 
 } // namespace
 
-TEST(MainMenu, IsBuiltAsDesigned)
+TEST(MainMenu, BuildsItsControls)
 {
     MainMenu menu;
     EXPECT_EQ(menu.window->objectName(), QStringLiteral("frmhajime"));

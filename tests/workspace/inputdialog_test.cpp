@@ -38,7 +38,7 @@ QString text(QWidget *dialog, const char *name)
 
 } // namespace
 
-TEST(InputDialog, CompassDialogIsBuiltAsDesignedAndEnterPressesOk)
+TEST(InputDialog, CompassDialogBuildsItsControlsAndEnterPressesOk)
 {
     QStringList accepted;
     whenModal([](QWidget *dialog) {

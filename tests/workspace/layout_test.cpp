@@ -14,7 +14,7 @@ QRect at(const layout::WorkspaceLayout &layout, const char *name)
 
 } // namespace
 
-TEST(Layout, DesignUnitsArePixelsAtWidth1016)
+TEST(Layout, LayoutUnitsArePixelsAtWidth1016)
 {
     const layout::WorkspaceLayout layout = layout::workspaceLayout(1016, 700);
     EXPECT_FLOAT_EQ(layout.scale, 1.0f);
@@ -45,7 +45,7 @@ TEST(Layout, ScalesAndRoundsHalfToEven)
     const QRect end = at(layout, "cmdend");
     EXPECT_NEAR(end.top() + end.height(), 670 * 800 / 1016.0, 1.0);
 
-    // 508 pixels: s = 0.5, so design 5 (lblsetumei's left) is 2.5 → 2 and the
+    // 508 pixels: s = 0.5, so lblsetumei's left at 5 layout units is 2.5 → 2 and the
     // other halfway values go to their even neighbour.
     const layout::WorkspaceLayout half = layout::workspaceLayout(508, 400);
     EXPECT_EQ(at(half, "lblsetumei").left(), 2);

@@ -200,8 +200,9 @@ TEST(Dragging, WholeShapeFollowsEveryMove)
             EXPECT_FLOAT_EQ(w.centreMarker().left, float(after.x()) - 20 * w.scale());
             EXPECT_TRUE(w.centreMarker().visible);
             EXPECT_FALSE(w.cornerMarker().visible);
-            if (kind->corners == 4)
+            if (kind->corners == 4) {
                 EXPECT_FLOAT_EQ(float(w.table()[0].fourthCorner.x.toDouble()), w.side(3, 0).x1);
+            }
         }
     }
 }

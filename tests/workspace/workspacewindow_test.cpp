@@ -107,9 +107,14 @@ TEST(WorkspaceWindow, ButtonsAndMenuItemsOfACommandChangeTogether)
     expectOffered({ true, false, false, true }, "cmdbundoki");
     ws.action(QStringLiteral("mnuclear"))->trigger();
     expectOffered({ true, false, false, false }, "mnuclear");
+    // The next click still belongs to the protractor, which was not turned; the one
+    // after it, on empty canvas, takes the selection away.
+    ws.clickCanvas(QPoint(800, 650));
+    EXPECT_TRUE(ws.widget("pictool1")->isVisible());
     ws.clickCanvas(QPoint(800, 650));
     EXPECT_FALSE(ws.widget("pictool1")->isVisible());
     EXPECT_FALSE(ws.action(QStringLiteral("mnusettei"))->isEnabled());
+    expectOffered({ true, false, false, false }, "empty canvas");
 }
 
 TEST(WorkspaceWindow, BackToTheMainMenuAndTheEnd)
