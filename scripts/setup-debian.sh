@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth xdotool
+  # The end-to-end tests measure windows with xwininfo, also under a window manager.
+  x11-utils twm
 )
 
 missing=()
