@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real program under Xvfb at 1366 x 768, first without a window manager
 # and then under twm, and measures its windows from outside with xwininfo:
-#   - the main menu and the problem editor are centred on the screen by their outer
-#     frames, title bar included, within two pixels;
+#   - the main menu, the problem editor and the compass dialog are centred on the
+#     screen by their outer frames, title bar included, within two pixels;
 #   - the triangle workspace's frame covers the screen and never extends past it;
 #     without a window manager the window itself lies at 0,0 and covers the screen.
 set -euo pipefail
@@ -146,6 +146,16 @@ check_session() { # window manager or none
     [ "$h" -lt $screen_height ] || fail "the title bar leaves no room: client ${w}x$h"
   fi
   echo "$session: workspace frame at $frame, client at $x,$y size ${w}x$h"
+  # "コンパス" (cmdcompas) has its middle at (49, 517) layout units in the tool column,
+  # whose scale is (client height less the menu bar) / 680 on this screen. The menu
+  # bar's height is taken as 25 pixels; a few pixels either way still hit the button.
+  read -r cx cy < <(awk -v x="$x" -v y="$y" -v h="$h" \
+    'BEGIN {t = (h - 25) / 680; printf "%d %d\n", x + 49 * t, y + 25 + 517 * t}')
+  xdotool mousemove "$cx" "$cy" click 1
+  local compass
+  compass=$(wait_for_window "コンパスをつかう") || fail "the compass dialog did not open"
+  settled "$compass" centred || fail "compass dialog frame at $x,$y size ${w}x$h is not centred"
+  echo "$session: compass dialog frame at $x,$y size ${w}x$h"
   stop_program
 
   start_program
