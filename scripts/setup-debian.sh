@@ -10,6 +10,8 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth xdotool
   poppler-utils
+  # The end-to-end tests measure windows with xwininfo, also under a window manager.
+  x11-utils twm
 )
 
 missing=()

@@ -20,6 +20,9 @@ qint16 roundHalfEven16Clamped(double value);
 // The number at the start of a typed text: blanks are skipped, then the longest
 // leading part of the form [sign] digits [. digits] is taken and the rest
 // ignored. A text that does not begin with a number gives 0.
+// Text typed with a Japanese input method on reads like its plain forms: the text
+// is first brought to Unicode compatibility form (NFKC), which turns full-width
+// digits, signs, point and blank into ASCII, and the minus sign U+2212 into "-".
 double leadingNumber(QStringView text);
 
 // A single-precision value as plain decimal text: at most 7 significant digits,

@@ -8,6 +8,9 @@
 #include <QScreen>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTimer>
+#include <QVariant>
+#include <QWindow>
 
 void WrappingButton::paintEvent(QPaintEvent *)
 {
@@ -59,7 +62,59 @@ void setTextColor(QWidget *widget, quint32 bgr)
     widget->setPalette(palette);
 }
 
-void centreOnScreen(QWidget *window)
+QMargins frameMargins(const QWidget *window)
+{
+    const QWindow *handle = window->windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
+}
+
+namespace
+{
+
+// Watches a window until a window manager has framed it. An X11 window manager
+// reparents a window into its frame after the window is mapped, and the window hears
+// of it through the move and resize that follow.
+class FrameWatcher : public QObject
+{
+public:
+    FrameWatcher(QWidget *window, std::function<void()> act)
+        : QObject(window)
+        , m_window(window)
+        , m_act(std::move(act))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::WindowActivate:
+            break;
+        default:
+            return false;
+        }
+        if (watched != m_window || frameMargins(m_window).isNull())
+            return false;
+        m_window->removeEventFilter(this);
+        // Acted on once the event is done with, never from inside its delivery.
+        QTimer::singleShot(0, this, [this] {
+            const std::function<void()> act = std::move(m_act);
+            deleteLater();
+            act();
+        });
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+    std::function<void()> m_act;
+};
+
+void centreNow(QWidget *window)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
@@ -68,6 +123,25 @@ void centreOnScreen(QWidget *window)
     const QSize outer = window->frameGeometry().size();
     window->move(whole.left() + (whole.width() - outer.width()) / 2,
         whole.top() + (whole.height() - outer.height()) / 2);
+}
+
+} // namespace
+
+void whenFramed(QWidget *window, std::function<void()> act)
+{
+    if (frameMargins(window).isNull())
+        new FrameWatcher(window, std::move(act));
+}
+
+void centreOnScreen(QWidget *window)
+{
+    centreNow(window);
+    // One watcher is enough however often the window asks to be centred.
+    static const char watching[] = "miltanCentresWhenFramed";
+    if (!window->property(watching).toBool() && frameMargins(window).isNull()) {
+        window->setProperty(watching, true);
+        whenFramed(window, [window] { centreNow(window); });
+    }
 }
 
 void bindButton(QAbstractButton *button, QAction *action)

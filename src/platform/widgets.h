@@ -1,8 +1,10 @@
 // Small helpers for building windows from their designs.
 #pragma once
 
+#include <QMargins>
 #include <QRect>
 #include <QString>
+#include <functional>
 
 class QAbstractButton;
 class QAction;
@@ -33,7 +35,17 @@ QRect twipsRect(int left, int top, int width, int height);
 void setFaceColor(QWidget *widget, quint32 bgr);
 void setTextColor(QWidget *widget, quint32 bgr);
 
+// The frame that a window manager has put round a top-level window, title bar
+// included: empty until the window has been shown under one, and empty without one.
+QMargins frameMargins(const QWidget *window);
+
+// Runs act once, as soon as a window manager has framed the window. Nothing runs for
+// a window that has its frame already, nor where no window manager frames it.
+void whenFramed(QWidget *window, std::function<void()> act);
+
 // Centres a window on the whole screen (not just the work area), counting its frame.
+// A window manager frames a window only after it is shown; the window is centred
+// again when its frame arrives.
 void centreOnScreen(QWidget *window);
 
 // The button triggers the action when clicked and shows the action's enabled and

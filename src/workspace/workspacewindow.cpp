@@ -286,14 +286,20 @@ void WorkspaceWindow::buildProblemPanel()
 
 void WorkspaceWindow::open(QSize screen)
 {
-    // The window covers the screen from its top-left corner; it is not maximised.
+    // The window's frame, title bar included, covers the screen's available area from
+    // its top-left corner; the window is not maximised.
+    QRect area(QPoint(0, 0), screen);
     if (!screen.isValid()) {
         const QScreen *primary = QGuiApplication::primaryScreen();
-        screen = primary ? primary->geometry().size() : QSize(1024, 768);
+        area = primary ? primary->availableGeometry() : QRect(0, 0, 1024, 768);
     }
-    move(0, 0);
-    setFixedSize(screen);
-    const QSize client(screen.width(), screen.height() - menuBar()->sizeHint().height());
+    // A window manager frames the window only once it is shown: the window then opens
+    // again inside its frame.
+    widgets::whenFramed(this, [this, screen] { open(screen); });
+    const QSize outer = area.size().shrunkBy(widgets::frameMargins(this));
+    move(area.topLeft());
+    setFixedSize(outer);
+    const QSize client(outer.width(), outer.height() - menuBar()->sizeHint().height());
     m_controller->open(client);
     centralWidget()->setFixedSize(client);
     applyLayout();

@@ -51,9 +51,41 @@ TEST(Numbers, LeadingNumberOfTypedText)
         { u"-", 0 },
         { u"- 3", 0 },
         { u"179.5x", 179.5 },
-        { u"１２", 0 },
         { u"1e3", 1 },
         { u"99999999999", 99999999999.0 },
+    };
+    for (const auto &c : cases)
+        EXPECT_DOUBLE_EQ(numbers::leadingNumber(QString::fromUtf16(c.text)), c.expected)
+            << QString::fromUtf16(c.text).toStdString();
+}
+
+TEST(Numbers, FullWidthFormsReadLikeAscii)
+{
+    // What a pupil types with a Japanese input method on.
+    const struct {
+        const char16_t *text;
+        double expected;
+    } cases[] = {
+        { u"３", 3 },
+        { u"５０", 50 },
+        { u"１２", 12 },
+        { u"－２", -2 }, // full-width hyphen-minus
+        { u"−２", -2 }, // the minus sign U+2212
+        { u"＋７", 7 },
+        { u"１．５", 1.5 },
+        { u"．５", 0.5 },
+        { u"１7９", 179 }, // full-width and ASCII digits mixed
+        { u"2．５", 2.5 },
+        { u"1７.５", 17.5 },
+        { u"　３", 3 }, // ideographic space U+3000
+        { u" 　 ４５", 45 }, // ASCII and ideographic blanks mixed
+        { u"	　－１．２５ｃｍ", -1.25 },
+        { u"３ｃｍ", 3 },
+        { u"１．２．３", 1.2 },
+        { u"－　３", 0 }, // a blank between sign and digits ends the number
+        { u"ｃｍ３", 0 },
+        { u"　", 0 },
+        { u"１２３４５６７８９０", 1234567890 },
     };
     for (const auto &c : cases)
         EXPECT_DOUBLE_EQ(numbers::leadingNumber(QString::fromUtf16(c.text)), c.expected)

@@ -1,9 +1,12 @@
 // The real compass and protractor dialogs, answered by the test through the keyboard.
 #include "platform/widgets.h"
+#include "support/openedworkspace.h"
+#include "support/scripteddialogs.h"
 #include "workspace/inputdialog.h"
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -103,4 +106,64 @@ TEST(InputDialog, ClosingFromTheTitleBarOffersNothing)
         return true;
     });
     EXPECT_FALSE(offered);
+}
+
+TEST(InputDialog, NumbersTypedWithAJapaneseInputMethodAreRead)
+{
+    // The text arrives as an input method hands it over, committed in one piece.
+    enum Tool { compass, protractor };
+    const struct {
+        Tool tool;
+        const char16_t *typed;
+        qint16 expected;
+    } cases[] = {
+        { compass, u"３", 3 },
+        { compass, u"１２", 12 },
+        { compass, u"２．５", 2 }, // halves go to the even neighbour
+        { compass, u"　４ｃｍ", 4 },
+        { protractor, u"５０", 50 },
+        { protractor, u"１７９", 179 },
+        { protractor, u"１．５", 2 },
+    };
+    for (const auto &c : cases) {
+        const QString typed = QString::fromUtf16(c.typed);
+        SCOPED_TRACE(typed.toStdString());
+        ProgramState program;
+        WorkspaceMemory memory;
+        ScriptedDialogs messages;
+        QtToolDialogs real(nullptr);
+        WorkspaceController controller(triangleKind(), memory, program, messages, real);
+        controller.open(QSize(1016, 700));
+        if (c.tool == protractor) {
+            // The protractor needs a corner: a press on corner 1 selects it.
+            const QPointF corner = controller.shapes().corner(0, 0);
+            controller.press(Qt::LeftButton, corner);
+            controller.release(Qt::LeftButton, corner);
+        }
+        bool hinted = false;
+        bool closedByOk = false;
+        whenModal([&](QWidget *dialog) {
+            auto *box = dialog->findChild<QLineEdit *>(QStringLiteral("Text1"));
+            // What an input method asks the box before it offers its keys.
+            const auto hints = Qt::InputMethodHints(box->inputMethodQuery(Qt::ImHints).toInt());
+            hinted = hints.testFlag(Qt::ImhFormattedNumbersOnly);
+            box->selectAll();
+            QInputMethodEvent commit;
+            commit.setCommitString(typed);
+            QApplication::sendEvent(box, &commit);
+            EXPECT_EQ(box->text(), typed);
+            QTest::keyClick(box, Qt::Key_Return);
+            closedByOk = !dialog->isVisible();
+            if (!closedByOk)
+                dialog->close();
+        });
+        if (c.tool == compass)
+            controller.actions().compass->trigger();
+        else
+            controller.actions().protractor->trigger();
+        EXPECT_TRUE(hinted) << "the box asks for a number";
+        EXPECT_TRUE(closedByOk);
+        EXPECT_TRUE(messages.asked.empty()) << "no refusal";
+        EXPECT_EQ(c.tool == compass ? program.compassRadius : program.protractorAngle, c.expected);
+    }
 }
