@@ -32,18 +32,17 @@ qint16 roundHalfEven16Clamped(double value)
     return static_cast<qint16>(rounded);
 }
 
-double leadingNumber(QStringView typed)
+double typedNumber(QStringView typed)
 {
     // NFKC folds "３", "－", "．" and the ideographic space U+3000 to "3", "-", "." and
     // " "; the minus sign U+2212 has no compatibility form of its own.
-    // Plain ASCII, as in the program's own files, is its own compatibility form.
-    QString text = typed.toString();
-    const bool ascii
-        = std::all_of(typed.begin(), typed.end(), [](QChar c) { return c.unicode() < 0x80; });
-    if (!ascii) {
-        text = text.normalized(QString::NormalizationForm_KC);
-        text.replace(QChar(0x2212), u'-');
-    }
+    QString text = typed.toString().normalized(QString::NormalizationForm_KC);
+    text.replace(QChar(0x2212), u'-');
+    return leadingNumber(text);
+}
+
+double leadingNumber(QStringView text)
+{
     qsizetype pos = 0;
     while (pos < text.size() && (text[pos] == u' ' || text[pos] == u'\t'))
         ++pos;

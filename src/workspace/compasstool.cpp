@@ -21,7 +21,7 @@ void CompassTool::start(ToolDialogs &dialogs)
         QString::number(program.compassRadius), [&program](const QString &text) {
             // A number too large for a 16-bit radius gives 0, which draws no circle.
             program.compassRadius
-                = numbers::roundHalfEven16(numbers::leadingNumber(text)).value_or(0);
+                = numbers::roundHalfEven16(numbers::typedNumber(text)).value_or(0);
             return true;
         });
     // An open protractor keeps the next press: it never hands it to the compass.

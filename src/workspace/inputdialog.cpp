@@ -92,7 +92,7 @@ InputDialog::InputDialog(
     m_box->setFont(fonts::designFont(design.box.family, design.box.points));
     m_box->setGeometry(pixels(design.box.twips));
     // The box takes a number: an input method that honours the hint offers digits,
-    // and the full-width forms it may still give read like ASCII (numbers::leadingNumber).
+    // and the full-width forms it may still give read like ASCII (numbers::typedNumber).
     m_box->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
 
     auto *ok = widgets::makeButton(this, QStringLiteral("Command1"), design.ok.text);

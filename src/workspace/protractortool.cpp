@@ -42,7 +42,7 @@ void ProtractorTool::start(ToolDialogs &toolDialogs, Dialogs &dialogs)
     toolDialogs.askProtractorAngle(
         QString::number(program.protractorAngle), [&](const QString &text) {
             const std::optional<qint16> angle
-                = numbers::roundHalfEven16(numbers::leadingNumber(text));
+                = numbers::roundHalfEven16(numbers::typedNumber(text));
             if (!angle || !acceptsAngle(*angle)) {
                 // A refused angle is never kept, so closing the dialog afterwards leaves
                 // the arms at the angle last accepted.

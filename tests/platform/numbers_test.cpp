@@ -88,8 +88,11 @@ TEST(Numbers, FullWidthFormsReadLikeAscii)
         { u"１２３４５６７８９０", 1234567890 },
     };
     for (const auto &c : cases)
-        EXPECT_DOUBLE_EQ(numbers::leadingNumber(QString::fromUtf16(c.text)), c.expected)
+        EXPECT_DOUBLE_EQ(numbers::typedNumber(QString::fromUtf16(c.text)), c.expected)
             << QString::fromUtf16(c.text).toStdString();
+    // Files keep the plain rule: a full-width digit there is no number.
+    EXPECT_DOUBLE_EQ(numbers::leadingNumber(u"３"), 0);
+    EXPECT_DOUBLE_EQ(numbers::leadingNumber(QString::fromLatin1("\xB2")), 0);
 }
 
 TEST(Numbers, SingleAsPlainDecimalText)
