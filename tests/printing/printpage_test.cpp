@@ -83,9 +83,9 @@ TEST(PrintPage, TheGridIsTheGridPicturePixelForPixel)
         int pixelsPerSquare;
     } pictures[] = { { "aaa.gif", 50 }, { "bbb.gif", 40 }, { "ccc.gif", 32 } };
     for (const auto &p : pictures) {
-        const QImage picture
-            = QImage(QCoreApplication::applicationDirPath() + QLatin1Char('/') + p.file)
-                  .convertToFormat(QImage::Format_RGB32);
+        const QImage picture = QImage(
+            QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(p.file))
+                                   .convertToFormat(QImage::Format_RGB32);
         ASSERT_FALSE(picture.isNull()) << p.file;
 
         // Not a whole number of squares, so the cut at the canvas's edge is seen too.

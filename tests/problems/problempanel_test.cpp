@@ -95,8 +95,9 @@ TEST(ProblemPanel, PagesThroughTheProblemsOfTheChosenFile)
             shown << p.problem()->text();
         }
         EXPECT_EQ(shown,
-            QStringList({ "一つめの問題", "二つめ", "三つめ", "三つめ", "二つめ", "一つめの問題",
-                "一つめの問題" }))
+            QStringList({ QStringLiteral("一つめの問題"), QStringLiteral("二つめ"),
+                QStringLiteral("三つめ"), QStringLiteral("三つめ"), QStringLiteral("二つめ"),
+                QStringLiteral("一つめの問題"), QStringLiteral("一つめの問題") }))
             << kind->texts.windowName.toStdString();
         EXPECT_TRUE(p.panel()->isVisible());
     }

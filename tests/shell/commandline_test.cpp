@@ -67,7 +67,10 @@ TEST(CommandLine, EachFormAsksForItsActionWithAbsoluteNames)
         { { "--version" }, Action::Version, {}, {} },
     };
     for (const auto &c : cases) {
-        const QString what = QStringList(c.arguments.begin(), c.arguments.end()).join(u' ');
+        QStringList words;
+        for (const char *argument : c.arguments)
+            words << QString::fromUtf8(argument);
+        const QString what = words.join(u' ');
         const auto command = parse(c.arguments);
         ASSERT_TRUE(command) << what.toStdString() << ": " << command.error().toStdString();
         EXPECT_EQ(command->action, c.action) << what.toStdString();
@@ -165,5 +168,6 @@ TEST(CommandLine, FormsWithoutAWindowPrintAndGiveTheExitStatus)
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.read(5) == "%PDF-");
     EXPECT_EQ(QDir(in.folder.path()).entryList(QDir::Files),
-        QStringList({ "damaged.tk3", "good.pdf", "good.tk3" }));
+        QStringList({ QStringLiteral("damaged.tk3"), QStringLiteral("good.pdf"),
+            QStringLiteral("good.tk3") }));
 }
