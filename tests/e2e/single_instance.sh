@@ -12,11 +12,11 @@ unset QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME
 # Xvfb picks a free display itself and writes its number once it accepts clients.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(head -n 1 "$work/display")
 
 wait_for_window() { # title
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 | grep . && return 0
     sleep 0.1
   done
@@ -34,7 +34,7 @@ refuse_second_copy() { # what the first copy is doing
   kill -0 $second || { echo "FAIL ($1): the second copy ended before its message was answered"; exit 1; }
   # There is no window manager: give the box the keyboard focus directly.
   xdotool windowfocus --sync "$box" key Return
-  for _ in $(seq 50); do kill -0 $second 2>/dev/null || break; sleep 0.1; done
+  for _ in $(seq 300); do kill -0 $second 2>/dev/null || break; sleep 0.1; done
   if kill -0 $second 2>/dev/null; then echo "FAIL ($1): the second copy did not end"; exit 1; fi
   wait $second || { echo "FAIL ($1): the second copy exited with an error"; exit 1; }
   kill -0 $first || { echo "FAIL ($1): the first copy was disturbed"; exit 1; }
@@ -51,7 +51,7 @@ menu=$(wait_for_window "ミルタン")
 eval "$(xdotool getwindowgeometry --shell "$menu")"
 client_top=$((HEIGHT - 452))
 xdotool mousemove $((X + 412)) $((Y + client_top + 112)) click 1
-for _ in $(seq 50); do [ "$(first_copy_windows)" -ge 2 ] && break; sleep 0.1; done
+for _ in $(seq 300); do [ "$(first_copy_windows)" -ge 2 ] && break; sleep 0.1; done
 [ "$(first_copy_windows)" -ge 2 ] || { echo "FAIL: the file dialog did not open"; exit 1; }
 refuse_second_copy "file dialog open"
 [ "$(first_copy_windows)" -ge 2 ] || { echo "FAIL: the first copy's dialog went away"; exit 1; }

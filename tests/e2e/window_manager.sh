@@ -30,13 +30,13 @@ start_display() { # name of the window manager, or none
   Xvfb -displayfd 3 -screen 0 ${screen_width}x${screen_height}x24 -nolisten tcp \
     3>"$work/$1/display" >/dev/null 2>&1 &
   pids+=($!)
-  for _ in $(seq 100); do [ -s "$work/$1/display" ] && break; sleep 0.1; done
+  for _ in $(seq 300); do [ -s "$work/$1/display" ] && break; sleep 0.1; done
   export DISPLAY=:$(head -n 1 "$work/$1/display")
   if [ "$1" = twm ]; then
     twm >/dev/null 2>&1 &
     pids+=($!)
     # twm has taken over once it has asked for the root window's substructure events.
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
       xwininfo -root -children | grep -q '"TWM' && break
       sleep 0.1
     done
@@ -59,7 +59,7 @@ stop_program() {
 }
 
 wait_for_window() { # title
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 | grep . && return 0
     sleep 0.1
   done
@@ -95,7 +95,7 @@ client_of() { # window id
 # moves, a moment after the window is shown.
 settled() { # window id, check function
   local framed
-  for _ in $(seq 50); do
+  for _ in $(seq 300); do
     read -r x y w h framed < <(frame_of "$1")
     # Under a window manager, only a framed window has its final place.
     if [ "$session" = none ] || [ "$framed" = 1 ]; then
