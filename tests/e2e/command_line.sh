@@ -7,7 +7,7 @@ program=$1
 data=$(cd "$(dirname "$0")/../drawfile/data" && pwd)
 work=$(mktemp -d)
 trap 'kill $running $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-running=""
+running="" xvfb=""
 export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME DISPLAY
@@ -24,18 +24,8 @@ status=0
 grep -q 'よみこめませんでした。' "$work/err.txt" || fail "a damaged drawing gave no message"
 [ ! -e "$work/none.pdf" ] || fail "a failed export left a file"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(head -n 1 "$work/display")
-
-wait_for_window() { # title
-  for _ in $(seq 300); do
-    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 | grep . && return 0
-    sleep 0.1
-  done
-  return 1
-}
+source "$(dirname "$0")/xdisplay.sh"
+start_xvfb 1280x1024 "$work"
 end_program() {
   kill "$running" 2>/dev/null || true
   wait "$running" 2>/dev/null || true

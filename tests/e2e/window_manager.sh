@@ -18,6 +18,7 @@ stop_session() {
 }
 trap 'stop_session; rm -rf "$work"' EXIT
 unset QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME
+source "$(dirname "$0")/xdisplay.sh"
 
 fail() {
   echo "FAIL ($session): $*"
@@ -27,11 +28,8 @@ fail() {
 
 start_display() { # name of the window manager, or none
   mkdir -p "$work/$1"
-  Xvfb -displayfd 3 -screen 0 ${screen_width}x${screen_height}x24 -nolisten tcp \
-    3>"$work/$1/display" >/dev/null 2>&1 &
-  pids+=($!)
-  for _ in $(seq 300); do [ -s "$work/$1/display" ] && break; sleep 0.1; done
-  export DISPLAY=:$(head -n 1 "$work/$1/display")
+  start_xvfb ${screen_width}x${screen_height} "$work/$1"
+  pids+=($xvfb)
   if [ "$1" = twm ]; then
     twm >/dev/null 2>&1 &
     pids+=($!)
@@ -58,13 +56,6 @@ stop_program() {
   wait "$program_pid" 2>/dev/null || true
 }
 
-wait_for_window() { # title
-  for _ in $(seq 300); do
-    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 | grep . && return 0
-    sleep 0.1
-  done
-  return 1
-}
 
 # The outer rectangle "x y width height" of a window's frame: the ancestor just below
 # the root window, with its border. Without a window manager that is the window itself.
