@@ -9,6 +9,7 @@
 #include <QPdfWriter>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <optional>
 
 class ScriptedDialogs : public Dialogs, public ToolDialogs
@@ -90,6 +91,8 @@ public:
 
     // What the last compass or protractor dialog showed when it opened.
     QString shownText;
+    // Runs while a compass or protractor dialog is open, before anything is typed.
+    std::function<void()> whileOpen;
 
 private:
     QString nextFileName()
@@ -102,6 +105,8 @@ private:
     }
     void runInput(const QString &kind, const QString &text, const AcceptText &accept)
     {
+        if (whileOpen)
+            whileOpen();
         asked.push_back({ kind, text, QString() });
         shownText = text;
         while (!typed.empty()) {

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -136,4 +137,35 @@ TEST(WorkspaceWindow, BackToTheMainMenuAndTheEnd)
     other.action(QStringLiteral("mnuend"))->trigger();
     EXPECT_EQ(other.navigation.visits, QStringList { QStringLiteral("end") });
     EXPECT_TRUE(other.dialogs.asked.empty());
+}
+
+TEST(WorkspaceWindow, TheProtractorsButtonsShowTheirStateWhileItsDialogIsOpen)
+{
+    Window w(triangleKind());
+    const QPoint corner = w.table().corner(0, 0).toPoint();
+    w.clickCanvas(corner);
+    bool asked = false;
+    w.dialogs.whileOpen = [&] {
+        asked = true;
+        EXPECT_TRUE(w.find<QAbstractButton>(QStringLiteral("cmdclear"))->isEnabled());
+        EXPECT_TRUE(w.action(QStringLiteral("mnuclear"))->isEnabled());
+        EXPECT_FALSE(w.find<QAbstractButton>(QStringLiteral("cmdbundoki"))->isEnabled());
+        EXPECT_FALSE(w.action(QStringLiteral("mnubundoki"))->isEnabled());
+    };
+    w.click("cmdbundoki");
+    EXPECT_TRUE(asked);
+}
+
+TEST(WorkspaceWindow, TheCanvasShowsOnlyTheSidesItsShapesHave)
+{
+    // A triangle has no fourth side: nothing of one may show, not even at (0,0).
+    for (const ShapeKind *kind : { &triangleKind(), &quadrilateralKind() }) {
+        Window w(*kind);
+        w.click("cmdhkesu");
+        QImage canvas(w.widget("picmain")->size(), QImage::Format_RGB32);
+        w.widget("picmain")->render(&canvas);
+        for (const QPoint p : { QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1) })
+            EXPECT_EQ(canvas.pixelColor(p), QColor(Qt::white))
+                << kind->texts.windowName.toStdString() << " at " << p.x() << "," << p.y();
+    }
 }
