@@ -3,7 +3,7 @@
 #include "platform/fonts.h"
 #include "platform/widgets.h"
 #include "program/navigation.h"
-#include "program/programstate.h"
+#include "program/problemset.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -13,13 +13,13 @@
 #include <QScreen>
 
 ProblemEditorWindow::ProblemEditorWindow(
-    ProgramState &program, Navigation &navigation, Dialogs &dialogs)
+    ProblemSet &problems, Navigation &navigation, Dialogs &dialogs)
     // A tool window stays out of the task bar; it is still the program's main window,
     // so closing it ends the program.
     : QMainWindow(nullptr,
         Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
             | Qt::MSWindowsFixedSizeDialogHint)
-    , m_editor(program.problems)
+    , m_editor(problems)
     , m_navigation(navigation)
     , m_dialogs(dialogs)
 {

@@ -15,9 +15,15 @@ void turnOn(ProblemSet &problems, Dialogs &dialogs)
     const QString fileName = dialogs.openFileName(problemfile::filter);
     if (fileName.isEmpty())
         return;
-    // Problem mode stays on; the set holds what was read before the failure.
-    if (problemfile::mondai_yomikomi(fileName, problems))
+    // Problem mode stays on whatever becomes of the file; a file that cannot be read
+    // whole leaves the set as it was.
+    const Result<problemfile::ProblemTexts, problemfile::ReadError> read
+        = problemfile::readProblemFile(fileName);
+    if (!read) {
         dialogs.notify(QStringLiteral("よみこめませんでした。"), QStringLiteral("問題をする"));
+        return;
+    }
+    problemfile::store(*read, problems);
 }
 
 void turnOff(ProblemSet &problems)
