@@ -1,7 +1,6 @@
 #include "problemeditor.h"
 
 #include "platform/dialogs.h"
-#include "platform/programfolder.h"
 #include "problemfile.h"
 
 #include <utility>
@@ -135,7 +134,6 @@ void ProblemEditor::deleteProblem(Dialogs &dialogs)
 
 void ProblemEditor::load(Dialogs &dialogs)
 {
-    programfolder::makeCurrent();
     const QString fileName = dialogs.openFileName(problemfile::filter);
     if (fileName.isEmpty())
         return;
@@ -155,7 +153,6 @@ void ProblemEditor::load(Dialogs &dialogs)
 bool ProblemEditor::save(Dialogs &dialogs)
 {
     store();
-    programfolder::makeCurrent();
     const QString fileName = dialogs.saveFileName(problemfile::filter, problemfile::extension);
     if (fileName.isEmpty())
         return false;

@@ -1,7 +1,6 @@
 #include "problemmode.h"
 
 #include "platform/dialogs.h"
-#include "platform/programfolder.h"
 #include "problemfile.h"
 #include "program/problemset.h"
 
@@ -11,7 +10,6 @@ namespace problemmode
 void turnOn(ProblemSet &problems, Dialogs &dialogs)
 {
     problems.problemMode = true;
-    programfolder::makeCurrent();
     const QString fileName = dialogs.openFileName(problemfile::filter);
     if (fileName.isEmpty())
         return;

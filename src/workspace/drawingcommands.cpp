@@ -39,7 +39,9 @@ Result<ShapeTable, drawingfile::ReadError> readDrawingFile(
 void save(WorkspaceController &workspace, Dialogs &dialogs)
 {
     const WorkspaceState &ws = workspace.state();
-    programfolder::makeCurrent();
+    // The dialog opens in the program's folder either way; a folder that cannot be
+    // entered is no reason to refuse.
+    (void)programfolder::makeCurrent();
     const QString fname
         = dialogs.saveFileName(ws.kind.texts.fileFilter, ws.kind.texts.fileExtension);
     if (fname.isEmpty())
@@ -53,7 +55,9 @@ void load(WorkspaceController &workspace, Dialogs &dialogs)
     WorkspaceState &ws = workspace.state();
     if (!dialogs.askYesNo(ws.kind.texts.loadQuestion, loadTitle))
         return;
-    programfolder::makeCurrent();
+    // The dialog opens in the program's folder either way; a folder that cannot be
+    // entered is no reason to refuse.
+    (void)programfolder::makeCurrent();
     const QString fname = dialogs.openFileName(ws.kind.texts.fileFilter);
     if (fname.isEmpty())
         return;

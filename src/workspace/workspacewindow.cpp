@@ -330,7 +330,9 @@ void WorkspaceWindow::buildControls()
 
 void WorkspaceWindow::open(QSize screen)
 {
-    programfolder::makeCurrent();
+    // Where the folder cannot be entered the grid pictures count as missing and the
+    // canvas stays plain, which is no reason to keep the window shut.
+    (void)programfolder::makeCurrent();
     // The window covers the screen from its top-left corner; it is not maximised.
     if (!screen.isValid()) {
         const QScreen *primary = QGuiApplication::primaryScreen();
