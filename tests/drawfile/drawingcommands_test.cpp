@@ -2,6 +2,7 @@
 // load does to the window's lines and selection.
 #include "drawfile/sampledrawings.h"
 #include "platform/programfolder.h"
+#include "support/filesizelimit.h"
 #include "support/openedworkspace.h"
 #include "support/scripteddialogs.h"
 #include "workspace/drawingcommands.h"
@@ -10,10 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <csignal>
 #include <gtest/gtest.h>
 #include <sstream>
-#include <sys/resource.h>
 
 using Lines = CanvasModel::Lines;
 using Marker = CanvasModel::Marker;
@@ -78,30 +77,6 @@ void put(const QString &path, const QByteArray &bytes)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
     ASSERT_EQ(file.write(bytes), bytes.size());
 }
-
-// While it lives, every write beyond the first `bytes` of any file fails, also for
-// root, for whom permission bits stop nothing.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old {};
-    void (*m_oldHandler)(int) = nullptr;
-};
 
 // A window with three shapes, shape 2 selected at its first corner.
 void drawThreeAndSelect(OpenedWorkspace &window)

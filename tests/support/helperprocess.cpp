@@ -1,12 +1,16 @@
 // A second process for the tests that need one, started with a private home and
 // runtime folder:
 //
+//   helperprocess hold-lock <lock file>
+//       takes the single-instance lock as a running copy does, prints "running" (or
+//       "refused"), and keeps it until its input closes or it is killed;
 //   helperprocess dialogs <folder>
 //       saves and loads <folder>/drawing.tk3 through the real file dialogs, opens the
 //       file dialog once more after browsing elsewhere, and adds a custom colour in
 //       the colour dialog, the way a pupil would; prints the folder each file dialog
 //       opened in, one per line.
 #include "platform/qtdialogs.h"
+#include "shell/singleinstance.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -22,9 +26,21 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unistd.h>
 
 namespace
 {
+
+int holdLock(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    SingleInstance instance(QString::fromLocal8Bit(argv[2]));
+    std::printf("%s\n", instance.acquire() ? "running" : "refused");
+    std::fflush(stdout);
+    char byte;
+    while (::read(STDIN_FILENO, &byte, 1) > 0) { }
+    return 0;
+}
 
 // Answers the next modal dialog of type Dialog: `look` once it is open, then `answer`
 // until it has closed, as a file dialog turns an answer down while it is still
@@ -127,8 +143,10 @@ int useDialogs(int argc, char **argv)
 int main(int argc, char **argv)
 {
     const QByteArray mode = argc == 3 ? QByteArray(argv[1]) : QByteArray();
+    if (mode == "hold-lock")
+        return holdLock(argc, argv);
     if (mode == "dialogs")
         return useDialogs(argc, argv);
-    std::fprintf(stderr, "usage: helperprocess dialogs <folder>\n");
+    std::fprintf(stderr, "usage: helperprocess hold-lock <lock file> | dialogs <folder>\n");
     return 1;
 }
