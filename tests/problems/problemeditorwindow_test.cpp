@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -16,12 +17,26 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 namespace
 {
+
+// Where each line of the text box's first paragraph starts, as laid out on screen.
+QList<int> lineStarts(QPlainTextEdit *box)
+{
+    QList<int> starts;
+    const QTextLayout *layout = box->document()->firstBlock().layout();
+    for (int i = 0; i < layout->lineCount(); ++i)
+        starts << layout->lineAt(i).textStart();
+    return starts;
+}
 
 struct EditorWindow : ShownWindow<ProblemEditorWindow> {
     QString label(const char *name) { return find<QLabel>(name)->text(); }
@@ -236,6 +251,58 @@ TEST(ProblemEditorWindow, AFailedLoadKeepsEverythingTypedForTheSave)
         EXPECT_EQ(fileBytes(saved), QByteArray("2\r\n\"KEEP1\"\r\n\"KEEP2\"\r\n\"KEEP3\"\r\n"))
             << c.name;
     }
+}
+
+TEST(ProblemEditorWindow, LinesBreakBetweenWords)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("words.tkm"));
+    writeBytes(path, "0\r\n\"" + QByteArray("abcdefg ").repeated(100) + "\"\r\n");
+    EditorWindow e;
+    e.dialogs.fileNames.push_back(path);
+    e.click("cmdyomikomu");
+    e.window->grab();
+    const QList<int> starts = lineStarts(e.text());
+    ASSERT_GT(starts.size(), 2);
+    for (const int start : starts)
+        EXPECT_EQ(start % 8, 0) << "a line starts inside a word, at " << start;
+}
+
+TEST(ProblemEditorWindow, AVeryLongWordLoadsAndShowsAtOnce)
+{
+    // One text of 900,000 letters without a space, a file just under the size limit.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("long.tkm"));
+    const QByteArray word(900000, 'a');
+    writeBytes(path, "1\r\n\"" + word + "\"\r\n\"b\"\r\n");
+    EditorWindow e;
+    e.dialogs.fileNames.push_back(path);
+
+    QElapsedTimer timer;
+    timer.start();
+    e.click("cmdyomikomu");
+    e.window->grab(); // lays the text out and paints it
+    const qint64 loadAndShow = timer.elapsed();
+    ASSERT_EQ(e.text()->toPlainText().size(), word.size());
+    EXPECT_GT(lineStarts(e.text()).size(), 1000) << "the word is wrapped to the box";
+
+    // Every showing lays the text out anew: away to the second problem and back.
+    timer.restart();
+    e.click("cmdtugi");
+    e.window->grab();
+    e.click("cmdmodoru");
+    e.window->grab();
+    const qint64 showAgain = timer.elapsed();
+    EXPECT_EQ(e.text()->toPlainText().size(), word.size());
+
+    std::printf("900,000 letters: load and show %lld ms, away and back %lld ms\n",
+        qlonglong(loadAndShow), qlonglong(showAgain));
+    // Well under a second on a quiet machine; the margin is for a busy one. Laid out
+    // word by word, the text took minutes.
+    EXPECT_LT(loadAndShow, 3000);
+    EXPECT_LT(showAgain, 3000);
 }
 
 TEST(ProblemEditorWindow, AFailedSaveKeepsTheEditorOpen)
