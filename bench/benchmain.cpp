@@ -11,7 +11,8 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     initResources();
-    programfolder::makeCurrent();
+    if (!programfolder::makeCurrent())
+        return 1; // the benchmarks would measure a canvas without its grid picture
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

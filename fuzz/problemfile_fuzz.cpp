@@ -1,5 +1,6 @@
-// Arbitrary bytes for the problem-file reader. Whatever it reads must leave the set
-// within its 22 entries, and a set read whole must be written and read back
+// Arbitrary bytes for the problem-file reader. A file is read whole or not at all:
+// a failure gives only where the reading stopped, a success a count within the 22
+// entries and one text for each. A set read whole must be written and read back
 // unchanged but for double quotes, which are written full-width.
 #include "problems/problemfile.h"
 
@@ -30,35 +31,37 @@ ProblemSet filledSet()
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    const problemfile::ReadResult read = problemfile::parse(bytes);
-    if (read.count) {
-        check(*read.count >= problemfile::lowestCount && *read.count <= problemfile::highestCount);
-        check(read.texts.size() <= *read.count + 1);
-        if (!read.error)
-            check(read.texts.size() == *read.count + 1);
-        else
-            check(read.texts.size() == read.error->index);
-    } else {
-        check(read.error && read.texts.isEmpty());
+    const Result<problemfile::ProblemTexts, problemfile::ReadError> read
+        = problemfile::parse(bytes);
+    if (!read) {
+        const problemfile::ReadError &error = read.error();
+        const bool atText = error.kind == problemfile::ReadError::Kind::MissingText
+            || error.kind == problemfile::ReadError::Kind::InvalidText;
+        check(atText ? error.index >= 0 && error.index <= problemfile::highestCount
+                     : error.index == -1);
+        return 0;
     }
+    check(read->lastIndex >= problemfile::lowestCount
+        && read->lastIndex <= problemfile::highestCount);
+    check(read->texts.size() == read->lastIndex + 1);
 
     ProblemSet set = filledSet();
-    problemfile::store(read, set);
-    check(set.lastIndex >= problemfile::lowestCount && set.lastIndex <= problemfile::highestCount);
-    if (read.error)
-        return 0;
+    problemfile::store(*read, set);
+    check(set.lastIndex == read->lastIndex);
 
-    const problemfile::Encoded written = problemfile::encode(set);
-    check(!written.error);
+    const Result<QByteArray, problemfile::WriteError> written = problemfile::encode(set);
+    check(written.has_value());
+    const Result<problemfile::ProblemTexts, problemfile::ReadError> reread
+        = problemfile::parse(*written);
+    check(reread.has_value());
     ProblemSet again = filledSet();
-    const problemfile::ReadResult reread = problemfile::parse(written.bytes);
-    check(!reread.error);
-    problemfile::store(reread, again);
+    problemfile::store(*reread, again);
     check(again.lastIndex == set.lastIndex);
     for (size_t i = 0; i < size_t(ProblemSet::size); ++i) {
         const bool inFile = int(i) <= set.lastIndex;
         check(again.texts[i] == (inFile ? problemfile::withoutQuotes(set.texts[i]) : set.texts[i]));
     }
-    check(problemfile::encode(again).bytes == written.bytes);
+    const Result<QByteArray, problemfile::WriteError> rewritten = problemfile::encode(again);
+    check(rewritten.has_value() && *rewritten == *written);
     return 0;
 }

@@ -2,8 +2,11 @@
 // to, a full device, a folder that disappears between choosing a file and reading
 // it. Nothing is lost, nothing crashes, and the pupil or teacher is told.
 #include "problems/problemeditorwindow.h"
+#include "problems/problemfile.h"
 #include "problems/problemmode.h"
+#include "support/namedpipe.h"
 #include "support/workspacewindowfixture.h"
+#include "workspace/drawingfiles.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -61,7 +64,7 @@ TEST(Faults, ProblemSavesThatCannotBeWrittenKeepTheEditorAndTheProblems)
         ProgramState program;
         RecordingNavigation navigation;
         ScriptedDialogs dialogs;
-        auto *editor = new ProblemEditorWindow(program, navigation, dialogs);
+        auto *editor = new ProblemEditorWindow(program.problems, navigation, dialogs);
         editor->show();
         editor->findChild<QPlainTextEdit *>(QStringLiteral("Text1"))
             ->setPlainText(QStringLiteral("三角形をかきましょう"));
@@ -110,4 +113,39 @@ TEST(Faults, AFolderThatDisappearsBeforeReadingChangesNothing)
     EXPECT_TRUE(set.problemMode);
     EXPECT_EQ(set.texts[0], QStringLiteral("前の問題"));
     EXPECT_TRUE(told(dialogs, QStringLiteral("よみこめませんでした。")));
+}
+
+TEST(Faults, ANamedPipeChosenForALoadIsRefusedAtOnce)
+{
+    // A pipe, like a device, never ends; opened in the ordinary way it does not even
+    // begin until something writes to it.
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    NamedPipe drawing(folder.filePath(QStringLiteral("drawing.tk3")));
+    NamedPipe problems(folder.filePath(QStringLiteral("problems.tkm")));
+    const auto drawingRead = drawing.readWithoutWaiting(
+        [&] { return drawingfiles::readDrawingFile(triangleKind(), drawing.path()); });
+    ASSERT_FALSE(drawingRead);
+    EXPECT_EQ(drawingRead.error(), drawingfile::ReadError::CannotOpen);
+    const auto problemsRead = problems.readWithoutWaiting(
+        [&] { return problemfile::readProblemFile(problems.path()); });
+    ASSERT_FALSE(problemsRead);
+    EXPECT_EQ(problemsRead.error().kind, problemfile::ReadError::Kind::CannotOpen);
+
+    // What the pupil sees: the load's failure message, and the drawing as it was.
+    WorkspaceWindowFixture w(triangleKind());
+    const ShapeTable before = w.table();
+    w.dialogs.yesNoAnswers = { true };
+    w.dialogs.fileNames = { drawing.path() };
+    QTest::mouseClick(w.find<QAbstractButton>(QStringLiteral("cmdyomikomi")), Qt::LeftButton);
+    EXPECT_TRUE(told(w.dialogs, QStringLiteral("よみこめませんでした。")));
+    EXPECT_EQ(w.table().shapes, before.shapes);
+
+    ProblemSet set;
+    set.texts[0] = QStringLiteral("前の問題");
+    ScriptedDialogs dialogs;
+    dialogs.fileNames = { problems.path() };
+    problemmode::turnOn(set, dialogs);
+    EXPECT_TRUE(told(dialogs, QStringLiteral("よみこめませんでした。")));
+    EXPECT_EQ(set.texts[0], QStringLiteral("前の問題"));
 }

@@ -4,14 +4,43 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 Result<QByteArray, FileError> readWhole(const QString &fileName, qint64 limit)
 {
-    QFile file(fileName);
-    if (fileName.isEmpty() || !file.open(QIODevice::ReadOnly))
+    if (fileName.isEmpty())
         return unexpected(FileError::CannotOpen);
-    if (!file.isSequential() && file.size() > limit)
+    // Only a regular file is opened at all: opening a named pipe waits for a writer
+    // that never comes, and opening a device may do something to it.
+    const QByteArray name = QFile::encodeName(fileName);
+    struct stat before {
+    };
+    if (::stat(name.constData(), &before) != 0 || !S_ISREG(before.st_mode))
+        return unexpected(FileError::CannotOpen);
+    // The name may stand for something else by the time it is opened; without waiting,
+    // the open cannot block on a pipe put there meanwhile, and what was opened is
+    // checked once more.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return unexpected(FileError::CannotOpen);
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return unexpected(FileError::CannotOpen);
+    }
+    struct stat opened {
+    };
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode))
+        return unexpected(FileError::CannotOpen);
+    if (opened.st_size > limit)
         return unexpected(FileError::TooLarge);
-    // One byte more than allowed tells a device or a growing file that is too large
+    // A regular file is read as any other; reads must not stop short for want of data.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1)
+        return unexpected(FileError::CannotOpen);
+    // One byte more than allowed tells a file that grew past the limit since fstat
     // from one that is just at the limit.
     QByteArray data = file.read(limit + 1);
     if (file.error() != QFileDevice::NoError)

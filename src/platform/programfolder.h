@@ -1,6 +1,6 @@
 // The program's folder holds the executable and the grid pictures; it is made the
-// current directory at start-up, at every opening of a workspace window and before
-// every file dialog, so that pictures are found by their bare names.
+// current directory at start-up and at every opening of a workspace window, so that
+// pictures are found by their bare names. Every file dialog opens there too.
 #pragma once
 
 #include <QString>
@@ -9,6 +9,7 @@ namespace programfolder
 {
 
 QString path();
-bool makeCurrent();
+// False when the folder cannot be entered; the current directory is then unchanged.
+[[nodiscard]] bool makeCurrent();
 
 } // namespace programfolder

@@ -2,15 +2,49 @@
 
 #include "colorvalue.h"
 #include "filefilter.h"
+#include "programfolder.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QColorDialog>
-#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSettings>
+
+namespace
+{
+
+// Qt's file and colour dialogs keep their state for the next run (the last folder,
+// the folders visited, the view, the custom colours) in the user's QtProject.conf,
+// and the file dialog starts from that last folder. On a computer that pupils share,
+// the next pupil would see where the last one saved, and a folder remembered there
+// can stall every later dialog. The program keeps nothing outside the files the
+// user saves, so Qt's own settings are sent where no file can be read or made, not
+// even by root: below /dev/null, which is never a folder.
+void keepNoDialogState()
+{
+    static const bool redirected = [] {
+        const QString nowhere = QStringLiteral("/dev/null/miltan");
+        for (const QSettings::Format format : { QSettings::NativeFormat, QSettings::IniFormat })
+            for (const QSettings::Scope scope : { QSettings::UserScope, QSettings::SystemScope })
+                QSettings::setPath(format, scope, nowhere);
+        return true;
+    }();
+    Q_UNUSED(redirected);
+}
+
+// Qt's own dialog is used on every desktop, as a platform's dialog would keep a
+// history of its own. It opens in the program's folder, whatever the last one
+// showed; the folder is set again once the dialog has built its widgets.
+void prepare(QFileDialog &dialog)
+{
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setDirectory(programfolder::path());
+}
+
+} // namespace
 
 QtDialogs::QtDialogs(QWidget *parent)
     : m_parent(parent)
@@ -42,7 +76,9 @@ void QtDialogs::notify(const QString &text, const QString &title)
 
 QString QtDialogs::openFileName(const QString &filter)
 {
-    QFileDialog dialog(parent(), QString(), QDir::currentPath(), filefilter::toQtFilter(filter));
+    keepNoDialogState();
+    QFileDialog dialog(parent(), QString(), programfolder::path(), filefilter::toQtFilter(filter));
+    prepare(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -52,7 +88,9 @@ QString QtDialogs::openFileName(const QString &filter)
 
 QString QtDialogs::saveFileName(const QString &filter, const QString &defaultExtension)
 {
-    QFileDialog dialog(parent(), QString(), QDir::currentPath(), filefilter::toQtFilter(filter));
+    keepNoDialogState();
+    QFileDialog dialog(parent(), QString(), programfolder::path(), filefilter::toQtFilter(filter));
+    prepare(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(defaultExtension);
@@ -65,7 +103,9 @@ QString QtDialogs::saveFileName(const QString &filter, const QString &defaultExt
 
 std::optional<quint32> QtDialogs::chooseColor(quint32 initial)
 {
-    const QColor color = QColorDialog::getColor(colorvalue::toQColor(initial), parent());
+    keepNoDialogState();
+    const QColor color = QColorDialog::getColor(
+        colorvalue::toQColor(initial), parent(), QString(), QColorDialog::DontUseNativeDialog);
     if (!color.isValid())
         return std::nullopt;
     return colorvalue::fromQColor(color);

@@ -1,7 +1,6 @@
 #include "problemeditor.h"
 
 #include "platform/dialogs.h"
-#include "platform/programfolder.h"
 #include "problemfile.h"
 
 #include <utility>
@@ -50,7 +49,7 @@ ProblemEditor::ProblemEditor(ProblemSet &problems)
 void ProblemEditor::open()
 {
     m_problems.lastIndex = 0;
-    m_mondai_no = 0;
+    m_problemIndex = 0;
     m_text.clear();
     m_label1 = firstTitle;
     m_label2.clear();
@@ -75,7 +74,7 @@ QString ProblemEditor::forSet(const QString &typed)
 
 void ProblemEditor::store()
 {
-    m_problems.texts[size_t(m_mondai_no)] = forSet(m_text);
+    m_problems.texts[size_t(m_problemIndex)] = forSet(m_text);
 }
 
 void ProblemEditor::show(int index)
@@ -85,67 +84,68 @@ void ProblemEditor::show(int index)
 
 bool ProblemEditor::next()
 {
-    if (m_mondai_no >= lastEditable) {
+    if (m_problemIndex >= lastEditable) {
         m_label1 = limitTitle;
         return false;
     }
     store();
-    ++m_mondai_no;
-    show(m_mondai_no);
-    m_label1 = numberedTitle(m_mondai_no + 1);
-    if (m_mondai_no >= m_problems.lastIndex)
-        m_problems.lastIndex = m_mondai_no;
+    ++m_problemIndex;
+    show(m_problemIndex);
+    m_label1 = numberedTitle(m_problemIndex + 1);
+    if (m_problemIndex >= m_problems.lastIndex)
+        m_problems.lastIndex = m_problemIndex;
     m_label2 = total(m_problems.lastIndex + 1);
     return true;
 }
 
 void ProblemEditor::back()
 {
-    if (m_mondai_no <= 0)
+    if (m_problemIndex <= 0)
         return;
     // What was typed is kept, as "次の問題" keeps it.
     store();
-    --m_mondai_no;
-    show(m_mondai_no);
-    m_label1 = numberedTitle(m_mondai_no + 1);
+    --m_problemIndex;
+    show(m_problemIndex);
+    m_label1 = numberedTitle(m_problemIndex + 1);
 }
 
 void ProblemEditor::deleteProblem(Dialogs &dialogs)
 {
     ProblemSet &set = m_problems;
-    if (m_mondai_no == set.lastIndex)
+    if (m_problemIndex == set.lastIndex)
         dialogs.notify(QStringLiteral("この問題が最後です。"), deleteTitle);
     if (!dialogs.askYesNo(
             QStringLiteral("この問題を消していいですか。もどすことはできません。"), deleteTitle))
         return;
     // The problems after this one move up; the last entry of the array is emptied.
-    for (int i = m_mondai_no; i <= set.lastIndex && i < ProblemSet::size; ++i)
+    for (int i = m_problemIndex; i <= set.lastIndex && i < ProblemSet::size; ++i)
         set.texts[size_t(i)] = i + 1 < ProblemSet::size ? set.texts[size_t(i + 1)] : QString();
     if (set.lastIndex <= 0) {
         m_label2 = noProblems;
         return;
     }
     --set.lastIndex;
-    if (m_mondai_no > 0)
-        --m_mondai_no;
-    show(m_mondai_no);
-    m_label1 = numberedTitle(m_mondai_no + 1);
+    if (m_problemIndex > 0)
+        --m_problemIndex;
+    show(m_problemIndex);
+    m_label1 = numberedTitle(m_problemIndex + 1);
     m_label2 = total(set.lastIndex + 1);
 }
 
 void ProblemEditor::load(Dialogs &dialogs)
 {
-    programfolder::makeCurrent();
     const QString fileName = dialogs.openFileName(problemfile::filter);
     if (fileName.isEmpty())
         return;
-    if (problemfile::mondai_yomikomi(fileName, m_problems)) {
-        // The set holds what was read before the failure; the editor shows what it did.
+    const Result<problemfile::ProblemTexts, problemfile::ReadError> problems
+        = problemfile::readProblemFile(fileName);
+    if (!problems) {
         dialogs.notify(QStringLiteral("よみこめませんでした。"), loadTitle);
         return;
     }
+    problemfile::store(*problems, m_problems);
     show(0);
-    m_mondai_no = 0;
+    m_problemIndex = 0;
     m_label1 = QStringLiteral("第1問");
     m_label2 = total(m_problems.lastIndex + 1);
 }
@@ -153,17 +153,17 @@ void ProblemEditor::load(Dialogs &dialogs)
 bool ProblemEditor::save(Dialogs &dialogs)
 {
     store();
-    programfolder::makeCurrent();
     const QString fileName = dialogs.saveFileName(problemfile::filter, problemfile::extension);
     if (fileName.isEmpty())
         return false;
-    const std::optional<problemfile::WriteError> error
-        = problemfile::mondai_kakikomi(fileName, m_problems);
-    if (!error)
+    const Result<void, problemfile::WriteError> written
+        = problemfile::writeProblemFile(fileName, m_problems);
+    if (written)
         return true;
-    if (error->kind == problemfile::WriteError::Kind::Unencodable)
+    const problemfile::WriteError &error = written.error();
+    if (error.kind == problemfile::WriteError::Kind::Unencodable)
         dialogs.notify(QStringLiteral("第 %1 問の「%2」はほぞんできません。")
-                           .arg(QString::number(error->index + 1), error->character),
+                           .arg(QString::number(error.index + 1), error.character),
             saveTitle);
     else
         dialogs.notify(QStringLiteral("ほぞんできませんでした。"), saveTitle);

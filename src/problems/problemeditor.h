@@ -24,7 +24,8 @@ public:
     void setText(const QString &text) { m_text = text; }
     const QString &label1() const { return m_label1; }
     const QString &label2() const { return m_label2; }
-    qint16 mondai_no() const { return m_mondai_no; }
+    // The problem in the text box, 0 for the first; shown as its number, one more.
+    qint16 problemIndex() const { return m_problemIndex; }
 
     // "次の問題": stores the text box and shows the next problem, up to the twentieth.
     // True when it moved on, and the text box should take the keyboard focus.
@@ -33,7 +34,9 @@ public:
     void back();
     // "けす": asks, then removes the problem shown; the ones after it move up.
     void deleteProblem(Dialogs &dialogs);
-    // "よみこむ": replaces the set by a problem file and shows its first problem.
+    // "よみこむ": replaces the set by a problem file and shows its first problem. A
+    // cancel or a file that cannot be read whole leaves the set and the editor as
+    // they were.
     void load(Dialogs &dialogs);
     // "保存する": stores the text box and writes the set to a problem file. True when
     // the file was written and the editor closes; otherwise the editor stays as it was.
@@ -44,7 +47,7 @@ public:
     static QString forTextBox(const QString &problem);
     static QString forSet(const QString &typed);
 
-    // The greatest mondai_no the editor reaches: it makes at most 20 problems.
+    // The greatest problemIndex the editor reaches: it makes at most 20 problems.
     static constexpr int lastEditable = 19;
 
 private:
@@ -52,7 +55,7 @@ private:
     void show(int index);
 
     ProblemSet &m_problems;
-    qint16 m_mondai_no = 0;
+    qint16 m_problemIndex = 0;
     QString m_text;
     QString m_label1;
     QString m_label2;

@@ -3,7 +3,7 @@
 #include "platform/fonts.h"
 #include "platform/widgets.h"
 #include "program/navigation.h"
-#include "program/programstate.h"
+#include "program/problemset.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -11,15 +11,42 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextBoundaryFinder>
+#include <QTextOption>
+
+namespace
+{
+
+// Lines break between words, and between Japanese characters where the rules of
+// Japanese type allow, and inside a word only where it is longer than a line. To find
+// that out, each line is first laid out to the end of its word: for a word of
+// hundreds of thousands of letters (a problem file may hold one) that takes minutes.
+// A text holding a stretch longer than this, with no place to break, is wrapped
+// anywhere instead; up to it, the cost is too small to notice.
+constexpr qsizetype longestWordWrappedByWords = 1000;
+
+QTextOption::WrapMode wrapModeFor(const QString &text)
+{
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    qsizetype start = 0;
+    while (breaks.toNextBoundary() != -1) {
+        if (breaks.position() - start > longestWordWrappedByWords)
+            return QTextOption::WrapAnywhere;
+        start = breaks.position();
+    }
+    return QTextOption::WrapAtWordBoundaryOrAnywhere;
+}
+
+} // namespace
 
 ProblemEditorWindow::ProblemEditorWindow(
-    ProgramState &program, Navigation &navigation, Dialogs &dialogs)
+    ProblemSet &problems, Navigation &navigation, Dialogs &dialogs)
     // A tool window stays out of the task bar; it is still the program's main window,
     // so closing it ends the program.
     : QMainWindow(nullptr,
         Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
             | Qt::MSWindowsFixedSizeDialogHint)
-    , m_editor(program.problems)
+    , m_editor(problems)
     , m_navigation(navigation)
     , m_dialogs(dialogs)
 {
@@ -63,8 +90,10 @@ void ProblemEditorWindow::buildControls()
     m_text->setFont(fonts::designFont(fonts::mincho, 15.75));
     // Tab leaves the box, as in any form; a problem text has no use for tabs.
     m_text->setTabChangesFocus(true);
-    connect(m_text, &QPlainTextEdit::textChanged, this,
-        [this] { m_editor.setText(m_text->toPlainText()); });
+    connect(m_text, &QPlainTextEdit::textChanged, this, [this] {
+        m_editor.setText(m_text->toPlainText());
+        m_text->setWordWrapMode(wrapModeFor(m_editor.text()));
+    });
 
     const struct {
         const char *name;
@@ -139,8 +168,14 @@ void ProblemEditorWindow::sync()
     m_label1->setText(m_editor.label1());
     m_label2->setText(m_editor.label2());
     // Setting the same text again would reset the cursor and the undo history.
-    if (m_text->toPlainText() != m_editor.text())
+    if (m_text->toPlainText() != m_editor.text()) {
+        // The text is laid out as it is set, so a text that must wrap anywhere is given
+        // that way first. The way back to wrapping by words waits for textChanged, when
+        // the long word is gone: before, it would lay that word out word by word.
+        if (wrapModeFor(m_editor.text()) == QTextOption::WrapAnywhere)
+            m_text->setWordWrapMode(QTextOption::WrapAnywhere);
         m_text->setPlainText(m_editor.text());
+    }
 }
 
 void ProblemEditorWindow::nextProblem()

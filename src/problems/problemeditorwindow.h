@@ -11,13 +11,14 @@ class Dialogs;
 class Navigation;
 class QLabel;
 class QPlainTextEdit;
-struct ProgramState;
+struct ProblemSet;
 
 class ProblemEditorWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    ProblemEditorWindow(ProgramState &program, Navigation &navigation, Dialogs &dialogs);
+    // The editor works on the program-wide problem set.
+    ProblemEditorWindow(ProblemSet &problems, Navigation &navigation, Dialogs &dialogs);
 
     // The handlers that the buttons and the menu items share.
     void nextProblem();

@@ -4,9 +4,9 @@
 #include "platform/numbers.h"
 #include "platform/textvalues.h"
 
-#include <QFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <optional>
 
 namespace problemfile
 {
@@ -29,93 +29,74 @@ std::optional<qint16> countFrom(const QByteArray &value)
     return count;
 }
 
-// The bytes of one text, or the first character that would not come back unchanged.
-struct EncodedText {
-    QByteArray bytes;
-    std::optional<QString> unstorable;
-};
-
-bool storesExactly(QStringView text, QByteArray *bytes = nullptr)
+// The bytes of text in the code page, when every character comes back unchanged from
+// them. A few characters are stored one way only (U+F86F comes back as "№"), so the
+// bytes are read back as well.
+std::optional<QByteArray> exactBytes(QStringView text)
 {
     QStringEncoder encoder(codePage, QStringConverter::Flag::Stateless);
     QStringDecoder decoder(codePage, QStringConverter::Flag::Stateless);
     if (!encoder.isValid() || !decoder.isValid())
-        return false;
-    const QByteArray encoded = QByteArray(encoder.encode(text));
-    // A few characters are stored one way only (U+F86F comes back as "№"), so the
-    // bytes are read back as well.
+        return std::nullopt;
+    QByteArray encoded = encoder.encode(text);
     const QString decoded = decoder.decode(encoded);
     if (encoder.hasError() || decoded != text || decoder.hasError())
-        return false;
-    if (bytes)
-        *bytes = encoded;
-    return true;
+        return std::nullopt;
+    return encoded;
 }
 
-EncodedText encodeText(const QString &text)
+// The bytes of one text, or the first character that would not come back unchanged.
+Result<QByteArray, QString> encodeText(const QString &text)
 {
-    EncodedText result;
-    if (storesExactly(text, &result.bytes))
-        return result;
-    result.unstorable = QString();
+    if (std::optional<QByteArray> bytes = exactBytes(text))
+        return *std::move(bytes);
     for (qsizetype i = 0; i < text.size();) {
         const qsizetype length
             = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2
                                                                                                : 1;
         const QStringView character = QStringView(text).sliced(i, length);
-        if (!storesExactly(character)) {
-            result.unstorable = character.toString();
-            break;
-        }
+        if (!exactBytes(character))
+            return unexpected(character.toString());
         i += length;
     }
-    return result;
+    // Each character alone comes back, the whole text does not: name none of them.
+    return unexpected(QString());
 }
 
 } // namespace
 
-ReadResult parse(QByteArrayView bytes)
+Result<ProblemTexts, ReadError> parse(QByteArrayView bytes)
 {
-    ReadResult result;
     TextValueReader reader(bytes);
     const std::optional<TextValueReader::Value> first = reader.next();
-    if (!first) {
-        result.error = ReadError { ReadError::Kind::NoCount };
-        return result;
-    }
-    result.count = countFrom(first->text);
-    if (!result.count) {
-        result.error = ReadError { ReadError::Kind::CountOutOfRange };
-        return result;
-    }
+    if (!first)
+        return unexpected(ReadError { ReadError::Kind::NoCount });
+    const std::optional<qint16> count = countFrom(first->text);
+    if (!count)
+        return unexpected(ReadError { ReadError::Kind::CountOutOfRange });
 
+    ProblemTexts result { *count, {} };
     QStringDecoder decoder(codePage, QStringConverter::Flag::Stateless);
-    for (int i = 0; i <= *result.count; ++i) {
+    for (int i = 0; i <= *count; ++i) {
         const std::optional<TextValueReader::Value> value = reader.next();
-        if (!value) {
-            result.error = ReadError { ReadError::Kind::MissingText, i };
-            return result;
-        }
+        if (!value)
+            return unexpected(ReadError { ReadError::Kind::MissingText, i });
         decoder.resetState();
         QString text = decoder.decode(value->text);
         // A lead byte cut off at the end of a text is an error too, as the decoder
         // keeps no state between texts.
-        if (!decoder.isValid() || decoder.hasError()) {
-            result.error = ReadError { ReadError::Kind::InvalidText, i };
-            return result;
-        }
+        if (!decoder.isValid() || decoder.hasError())
+            return unexpected(ReadError { ReadError::Kind::InvalidText, i });
         result.texts.append(std::move(text));
     }
     return result;
 }
 
-void store(const ReadResult &result, ProblemSet &set)
+void store(const ProblemTexts &problems, ProblemSet &set)
 {
-    if (!result.count)
-        return;
-    set.lastIndex = *result.count;
-    for (qsizetype i = 0; i < result.texts.size() && i < ProblemSet::size; ++i)
-        set.texts[size_t(i)] = result.texts[i];
+    set.lastIndex = problems.lastIndex;
+    for (qsizetype i = 0; i < problems.texts.size() && i < ProblemSet::size; ++i)
+        set.texts[size_t(i)] = problems.texts[i];
 }
 
 QString withoutQuotes(QString text)
@@ -123,54 +104,41 @@ QString withoutQuotes(QString text)
     return text.replace(u'"', u'＂');
 }
 
-Encoded encode(const ProblemSet &set)
+Result<QByteArray, WriteError> encode(const ProblemSet &set)
 {
-    Encoded result;
-    if (set.lastIndex < lowestCount || set.lastIndex > highestCount) {
-        result.error = WriteError { WriteError::Kind::CountOutOfRange };
-        return result;
-    }
+    if (set.lastIndex < lowestCount || set.lastIndex > highestCount)
+        return unexpected(WriteError { WriteError::Kind::CountOutOfRange });
     TextValueWriter writer;
     writer.plain(QByteArray::number(set.lastIndex));
     writer.endLine();
     for (int i = 0; i <= set.lastIndex; ++i) {
-        const EncodedText text = encodeText(withoutQuotes(set.texts[size_t(i)]));
-        if (text.unstorable) {
-            result.error = WriteError { WriteError::Kind::Unencodable, i, *text.unstorable };
-            return result;
-        }
-        writer.quoted(text.bytes);
+        const Result<QByteArray, QString> text = encodeText(withoutQuotes(set.texts[size_t(i)]));
+        if (!text)
+            return unexpected(WriteError { WriteError::Kind::Unencodable, i, text.error() });
+        writer.quoted(*text);
         writer.endLine();
     }
-    result.bytes = writer.data();
-    return result;
+    return writer.data();
 }
 
-std::optional<ReadError> mondai_yomikomi(const QString &fileName, ProblemSet &set)
+Result<ProblemTexts, ReadError> readProblemFile(const QString &fileName)
 {
-    QFile file(fileName);
-    if (fileName.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return ReadError { ReadError::Kind::CannotOpen };
-    // Read no more than a problem file can hold, so that a huge file or a device
-    // chosen by mistake cannot stall the program.
-    const QByteArray bytes = file.read(maxFileBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return ReadError { ReadError::Kind::CannotOpen };
-    if (bytes.size() > maxFileBytes)
-        return ReadError { ReadError::Kind::TooLarge };
-    const ReadResult result = parse(bytes);
-    store(result, set);
-    return result.error;
+    const Result<QByteArray, FileError> bytes = readWhole(fileName, maxFileBytes);
+    if (!bytes)
+        return unexpected(
+            ReadError { bytes.error() == FileError::TooLarge ? ReadError::Kind::TooLarge
+                                                             : ReadError::Kind::CannotOpen });
+    return parse(*bytes);
 }
 
-std::optional<WriteError> mondai_kakikomi(const QString &fileName, const ProblemSet &set)
+Result<void, WriteError> writeProblemFile(const QString &fileName, const ProblemSet &set)
 {
-    const Encoded encoded = encode(set);
-    if (encoded.error)
-        return encoded.error;
-    if (!saveWhole(fileName, encoded.bytes).has_value())
-        return WriteError { WriteError::Kind::CannotWrite };
-    return std::nullopt;
+    const Result<QByteArray, WriteError> bytes = encode(set);
+    if (!bytes)
+        return unexpected(bytes.error());
+    if (!saveWhole(fileName, *bytes))
+        return unexpected(WriteError { WriteError::Kind::CannotWrite });
+    return {};
 }
 
 } // namespace problemfile

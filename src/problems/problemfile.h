@@ -8,16 +8,16 @@
 //     f"
 //
 // The reader and writer work between bytes and the problem set and return their
-// failures as values; the two file operations add only the opening and writing.
+// failures as values; the two file operations add only the reading and writing.
 #pragma once
 
+#include "platform/result.h"
 #include "program/problemset.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
-#include <optional>
 
 namespace problemfile
 {
@@ -34,7 +34,7 @@ constexpr qint64 maxFileBytes = 1024 * 1024;
 
 struct ReadError {
     enum class Kind {
-        CannotOpen, // missing, unreadable, or not a file
+        CannotOpen, // missing, unreadable, or not a regular file
         TooLarge,
         NoCount, // the file holds no value at all
         CountOutOfRange, // below -1, above 21, or too large for a 16-bit number
@@ -45,21 +45,20 @@ struct ReadError {
     int index = -1; // the text at which reading stopped, for MissingText and InvalidText
 };
 
-// What a file gave, in the order it gave it: the count, then the texts from index 0
-// on, as far as they could be read.
-struct ReadResult {
-    std::optional<qint16> count; // only a count that the set has room for
+// What a whole file holds once every value in it was read and checked: the index of
+// its last problem and the texts 0 to lastIndex.
+struct ProblemTexts {
+    qint16 lastIndex = -1;
     QStringList texts;
-    std::optional<ReadError> error;
 };
 
-ReadResult parse(QByteArrayView bytes);
+// Reads and checks the whole file; a file that fails anywhere gives nothing but the
+// reason, so that a damaged file can never leave half of itself in the set.
+[[nodiscard]] Result<ProblemTexts, ReadError> parse(QByteArrayView bytes);
 
-// Puts what was read into the set the way the reading goes: the count first, then
-// each text over its entry. Texts above the file's count keep their old values, and
-// so do those after the point where reading failed. A count the set has no room for
-// is never stored, so the set is unchanged after such a failure.
-void store(const ReadResult &result, ProblemSet &set);
+// Puts a file's problems into the set: its count, and its texts over entries 0 to
+// lastIndex. Texts above the file's count keep their old values.
+void store(const ProblemTexts &problems, ProblemSet &set);
 
 struct WriteError {
     enum class Kind {
@@ -72,25 +71,20 @@ struct WriteError {
     QString character {}; // the first such character
 };
 
-struct Encoded {
-    QByteArray bytes; // empty when error is set
-    std::optional<WriteError> error;
-};
-
 // The file for texts 0 to lastIndex. A double quote in a text is written
 // as the full-width "＂", since the file has no escape for it. Every other character
 // must come back unchanged from the file; if one would not, nothing is encoded.
-Encoded encode(const ProblemSet &set);
+[[nodiscard]] Result<QByteArray, WriteError> encode(const ProblemSet &set);
 
 // A double quote would end a text early in the file; the full-width one stands in.
 QString withoutQuotes(QString text);
 
-// mondai_yomikomi: reads the file into the set. Nothing is read from a file that
-// cannot be opened or is too large.
-std::optional<ReadError> mondai_yomikomi(const QString &fileName, ProblemSet &set);
+// Reads the whole file. Only a regular file of at most maxFileBytes is read at all.
+[[nodiscard]] Result<ProblemTexts, ReadError> readProblemFile(const QString &fileName);
 
-// mondai_kakikomi: writes the set to the file, replacing it. The file is replaced only
-// when everything was written; after a failure the old file is as it was.
-std::optional<WriteError> mondai_kakikomi(const QString &fileName, const ProblemSet &set);
+// Writes the set to the file, replacing it. The file is replaced only when
+// everything was written; after a failure the old file is as it was.
+[[nodiscard]] Result<void, WriteError> writeProblemFile(
+    const QString &fileName, const ProblemSet &set);
 
 } // namespace problemfile

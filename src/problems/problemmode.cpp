@@ -1,7 +1,6 @@
 #include "problemmode.h"
 
 #include "platform/dialogs.h"
-#include "platform/programfolder.h"
 #include "problemfile.h"
 #include "program/problemset.h"
 
@@ -11,13 +10,18 @@ namespace problemmode
 void turnOn(ProblemSet &problems, Dialogs &dialogs)
 {
     problems.problemMode = true;
-    programfolder::makeCurrent();
     const QString fileName = dialogs.openFileName(problemfile::filter);
     if (fileName.isEmpty())
         return;
-    // Problem mode stays on; the set holds what was read before the failure.
-    if (problemfile::mondai_yomikomi(fileName, problems))
+    // Problem mode stays on whatever becomes of the file; a file that cannot be read
+    // whole leaves the set as it was.
+    const Result<problemfile::ProblemTexts, problemfile::ReadError> read
+        = problemfile::readProblemFile(fileName);
+    if (!read) {
         dialogs.notify(QStringLiteral("よみこめませんでした。"), QStringLiteral("問題をする"));
+        return;
+    }
+    problemfile::store(*read, problems);
 }
 
 void turnOff(ProblemSet &problems)

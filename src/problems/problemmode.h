@@ -8,7 +8,8 @@ namespace problemmode
 {
 
 // Turns problem mode on and asks for a problem file to read into the set. Problem
-// mode stays on whatever becomes of the file; a file that cannot be read is reported.
+// mode stays on whatever becomes of the file; a file that cannot be read whole is
+// reported and leaves the set as it was.
 void turnOn(ProblemSet &problems, Dialogs &dialogs);
 void turnOff(ProblemSet &problems);
 

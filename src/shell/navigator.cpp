@@ -54,7 +54,7 @@ void Navigator::showWorkspace(const ShapeKind &kind)
 
 void Navigator::showEditor()
 {
-    show(new ProblemEditorWindow(m_program, *this, *m_dialogs));
+    show(new ProblemEditorWindow(m_program.problems, *this, *m_dialogs));
 }
 
 void Navigator::openFile(const QString &path)

@@ -3,17 +3,36 @@
 #include <QDir>
 #include <QStandardPaths>
 
-SingleInstance::SingleInstance()
+namespace
+{
+
+QString lockInRuntimeFolder()
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
         folder = QDir::tempPath();
-    m_lock = std::make_unique<QLockFile>(folder + QStringLiteral("/miltan.lock"));
+    return folder + QStringLiteral("/miltan.lock");
+}
+
+} // namespace
+
+SingleInstance::SingleInstance()
+    : SingleInstance(lockInRuntimeFolder())
+{
+}
+
+SingleInstance::SingleInstance(const QString &lockFile)
+    : m_lock(std::make_unique<QLockFile>(lockFile))
+{
     // A lock is never stale while its program runs: only a dead owner frees it.
     m_lock->setStaleLockTime(0);
 }
 
 bool SingleInstance::acquire()
 {
-    return m_lock->tryLock(0);
+    if (m_lock->tryLock(0))
+        return true;
+    // LockFailedError is the one answer that means a live owner; permission and other
+    // errors come from a folder where no lock file can be made.
+    return m_lock->error() != QLockFile::LockFailedError;
 }

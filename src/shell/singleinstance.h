@@ -3,14 +3,21 @@
 #pragma once
 
 #include <QLockFile>
+#include <QString>
 #include <memory>
 
 class SingleInstance
 {
 public:
+    // The lock in the user's runtime folder.
     SingleInstance();
-    // True when this copy is the only one; false when another copy holds the lock.
-    bool acquire();
+    explicit SingleInstance(const QString &lockFile);
+
+    // False only when another running copy holds the lock. A lock left by a copy that
+    // is gone is taken over. Where no lock can be made at all (a read-only or full
+    // runtime folder) this copy runs without one: refusing would keep the program
+    // from ever starting, while a second copy does no harm beyond a second window.
+    [[nodiscard]] bool acquire();
 
 private:
     std::unique_ptr<QLockFile> m_lock;

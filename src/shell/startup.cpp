@@ -79,7 +79,8 @@ int run(int argc, char **argv, const std::function<void(QWidget *)> &mainMenuSho
         QtDialogs(nullptr).notify(QStringLiteral("下にあるよ"), QStringLiteral("警告"));
         return 0;
     }
-    programfolder::makeCurrent();
+    // Without the program's folder the grid pictures are missing; the program runs on.
+    (void)programfolder::makeCurrent();
 
     Navigator navigator;
     navigator.showMainMenu();

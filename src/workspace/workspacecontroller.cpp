@@ -288,8 +288,9 @@ void WorkspaceController::setGridSize(int size)
 void WorkspaceController::saveDrawing()
 {
     const ShapeKind &kind = m_workspace.kind;
-    // The file dialogs start in the program's folder, whatever the current folder was.
-    programfolder::makeCurrent();
+    // The dialog opens in the program's folder either way; a folder that cannot be
+    // entered is no reason to refuse.
+    (void)programfolder::makeCurrent();
     const QString fileName
         = m_dialogs.saveFileName(kind.texts.fileFilter, kind.texts.fileExtension);
     if (fileName.isEmpty())
@@ -351,7 +352,9 @@ void WorkspaceController::loadDrawing()
     const ShapeKind &kind = m_workspace.kind;
     if (!m_dialogs.askYesNo(kind.texts.loadQuestion, loadTitle))
         return;
-    programfolder::makeCurrent();
+    // The dialog opens in the program's folder either way; a folder that cannot be
+    // entered is no reason to refuse.
+    (void)programfolder::makeCurrent();
     const QString fileName = m_dialogs.openFileName(kind.texts.fileFilter);
     if (fileName.isEmpty())
         return;

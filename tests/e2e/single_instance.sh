@@ -5,8 +5,9 @@ set -euo pipefail
 program=$1
 work=$(mktemp -d)
 trap 'kill $first $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+export XDG_RUNTIME_DIR=$work/runtime HOME=$work/home
+mkdir -m 700 "$XDG_RUNTIME_DIR" "$HOME"
+unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_STATE_HOME
 unset QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME
 
 source "$(dirname "$0")/xdisplay.sh"

@@ -1,9 +1,15 @@
-// The real message boxes: no icon, the text and title asked for, Japanese buttons.
+// The real dialogs. Message boxes: no icon, the text and title asked for, Japanese
+// buttons. File dialogs: they open in the program's folder and leave nothing behind.
 #include "platform/qtdialogs.h"
+#include "support/testfiles.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -21,6 +27,17 @@ void whenModal(std::function<void(QMessageBox *)> answer)
         }
     });
     poll->start(10);
+}
+
+// Everything under a folder, folders included.
+QStringList everythingUnder(const QString &folder)
+{
+    QStringList found;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+        QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << it.next();
+    return found;
 }
 
 } // namespace
@@ -57,4 +74,52 @@ TEST(QtDialogs, QuestionsAndNoticesAreMessageBoxesWithoutIcon)
     });
     dialogs.notify(QStringLiteral("下にあるよ"), QStringLiteral("警告"));
     EXPECT_TRUE(shown);
+}
+
+TEST(QtDialogs, FileDialogsOpenInTheProgramFolderAndKeepNothing)
+{
+    // The dialogs run in a process of their own, with a home of its own, so that
+    // whatever Qt would write there, also as the process ends, can be seen.
+    const QString programFolder = QFileInfo(QStringLiteral(MILTAN_HELPER_PROCESS)).canonicalPath();
+    for (const bool earlierState : { false, true }) {
+        SCOPED_TRACE(earlierState ? "with a dialog state from an earlier run" : "in a fresh home");
+        QTemporaryDir home, config, runtime, work;
+        ASSERT_TRUE(home.isValid() && config.isValid() && runtime.isValid() && work.isValid());
+        // What Qt keeps between runs: the last folder, the history, the custom colours.
+        const QString stateFile = config.filePath(QStringLiteral("QtProject.conf"));
+        const QByteArray state = "[FileDialog]\nlastVisited=file://" + work.path().toUtf8()
+            + "\nhistory=file://" + work.path().toUtf8() + "\nviewMode=Detail\n";
+        if (earlierState)
+            writeBytes(stateFile, state);
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), home.path());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // The other folders a program may write to lie in the home then.
+        for (const char *name : { "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME" })
+            environment.remove(QString::fromLatin1(name));
+        QProcess helper;
+        helper.setProcessEnvironment(environment);
+        helper.start(
+            QStringLiteral(MILTAN_HELPER_PROCESS), { QStringLiteral("dialogs"), work.path() });
+        ASSERT_TRUE(helper.waitForFinished(60000));
+        ASSERT_EQ(helper.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(helper.exitCode(), 0) << helper.readAllStandardError().toStdString();
+
+        const QStringList opened = QString::fromLocal8Bit(helper.readAllStandardOutput())
+                                       .split(u'\n', Qt::SkipEmptyParts);
+        EXPECT_EQ(opened, QStringList(3, programFolder))
+            << "every file dialog opens in the program's folder";
+        EXPECT_EQ(everythingUnder(home.path()), QStringList());
+        EXPECT_EQ(everythingUnder(config.path()),
+            earlierState ? QStringList { stateFile } : QStringList());
+        if (earlierState) {
+            EXPECT_EQ(fileBytes(stateFile), state);
+        }
+        EXPECT_EQ(everythingUnder(work.path()),
+            QStringList { work.filePath(QStringLiteral("drawing.tk3")) })
+            << "the one file written is the one the user saved";
+    }
 }

@@ -1,9 +1,9 @@
 #include "problems/problemeditor.h"
 #include "problems/problemfile.h"
 #include "support/scripteddialogs.h"
+#include "support/testfiles.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -25,12 +25,8 @@ struct Editor {
     // Loads a problem file holding these texts, through the editor's "よみこむ".
     void load(const QStringList &texts)
     {
-        ProblemSet file;
-        file.lastIndex = qint16(texts.size() - 1);
-        for (qsizetype i = 0; i < texts.size(); ++i)
-            file.texts[size_t(i)] = texts[i];
         const QString path = dir.filePath(QStringLiteral("load.tkm"));
-        ASSERT_FALSE(problemfile::mondai_kakikomi(path, file));
+        writeProblems(path, texts);
         dialogs.fileNames.push_back(path);
         editor.load(dialogs);
     }
@@ -81,7 +77,7 @@ TEST(ProblemEditor, OpensOnAnEmptyFirstProblemAndKeepsTheTexts)
     e.editor.setText(QStringLiteral("前のもの"));
     e.editor.open();
     EXPECT_EQ(e.set.lastIndex, 0);
-    EXPECT_EQ(e.editor.mondai_no(), 0);
+    EXPECT_EQ(e.editor.problemIndex(), 0);
     EXPECT_EQ(e.editor.text(), QString());
     EXPECT_EQ(e.editor.label1(), QStringLiteral("第１問"));
     EXPECT_EQ(e.editor.label2(), QString());
@@ -105,7 +101,7 @@ TEST(ProblemEditor, NextStoresTheTextAndStopsAtTheTwentiethProblem)
     EXPECT_FALSE(e.editor.next());
     EXPECT_EQ(e.editor.label1(), QStringLiteral("第２０問"));
     EXPECT_EQ(e.editor.label2(), QStringLiteral("全部で 20 問です。"));
-    EXPECT_EQ(e.editor.mondai_no(), 19);
+    EXPECT_EQ(e.editor.problemIndex(), 19);
     EXPECT_EQ(e.set.lastIndex, 19);
     EXPECT_EQ(e.set.texts[19], QString()) << "nothing is stored at the limit";
     EXPECT_EQ(e.editor.text(), QStringLiteral("二十"));
@@ -127,13 +123,13 @@ TEST(ProblemEditor, TheSetKeepsWhatAProblemFileGivesBack)
     for (const auto &c : cases) {
         const QString stored = ProblemEditor::forSet(c.typed);
         EXPECT_EQ(stored, c.stored) << c.typed.toStdString();
-        ProblemSet set;
-        set.texts[0] = stored;
-        const problemfile::Encoded encoded = problemfile::encode(set);
-        ASSERT_FALSE(encoded.error) << c.typed.toStdString();
-        ProblemSet read;
-        problemfile::store(problemfile::parse(encoded.bytes), read);
-        EXPECT_EQ(read.texts[0], stored) << c.typed.toStdString();
+        const Result<QByteArray, problemfile::WriteError> encoded
+            = problemfile::encode(problemSetOf({ stored }));
+        ASSERT_TRUE(encoded) << c.typed.toStdString();
+        const Result<problemfile::ProblemTexts, problemfile::ReadError> read
+            = problemfile::parse(*encoded);
+        ASSERT_TRUE(read) << c.typed.toStdString();
+        EXPECT_EQ(read->texts, QStringList { stored }) << c.typed.toStdString();
     }
     EXPECT_EQ(
         ProblemEditor::forTextBox(QStringLiteral("a\r\nb\rc\nd")), QStringLiteral("a\nb\nc\nd"));
@@ -153,7 +149,7 @@ TEST(ProblemEditor, BackKeepsWhatWasTypedAndStopsAtTheFirstProblem)
 
     e.editor.setText(QStringLiteral("一をなおした"));
     e.editor.back();
-    EXPECT_EQ(e.editor.mondai_no(), 0);
+    EXPECT_EQ(e.editor.problemIndex(), 0);
     EXPECT_EQ(e.editor.text(), QStringLiteral("一をなおした"));
     EXPECT_EQ(e.set.texts[0], QStringLiteral("一")) << "nothing happens on the first problem";
 
@@ -223,10 +219,7 @@ TEST(ProblemEditor, DeletingTheOnlyProblemKeepsItsTextForSaving)
     const QString path = e.dir.filePath(QStringLiteral("saved.tkm"));
     e.dialogs.fileNames.push_back(path);
     EXPECT_TRUE(e.editor.save(e.dialogs));
-    ProblemSet read;
-    EXPECT_FALSE(problemfile::mondai_yomikomi(path, read));
-    EXPECT_EQ(read.lastIndex, 0);
-    EXPECT_EQ(read.texts[0], QStringLiteral("ひとつだけ"));
+    EXPECT_EQ(fileBytes(path), QByteArray("0\r\n\"\x82\xd0\x82\xc6\x82\xc2\x82\xbe\x82\xaf\"\r\n"));
 }
 
 TEST(ProblemEditor, DeletingFromAFullFileEmptiesTheLastEntry)
@@ -270,7 +263,7 @@ TEST(ProblemEditor, LoadShowsTheFirstProblemOfTheFile)
     e.editor.next();
     e.load({ QStringLiteral("一\r\n二"), QStringLiteral("b"), QStringLiteral("c") });
     EXPECT_EQ(e.dialogs.filters, QStringList { QStringLiteral("図形問題ファイル|*.tkm") });
-    EXPECT_EQ(e.editor.mondai_no(), 0);
+    EXPECT_EQ(e.editor.problemIndex(), 0);
     EXPECT_EQ(e.editor.text(), QStringLiteral("一\n二"));
     EXPECT_EQ(e.editor.label1(), QStringLiteral("第1問"));
     EXPECT_EQ(e.editor.label2(), QStringLiteral("全部で 3 問です。"));
@@ -279,43 +272,38 @@ TEST(ProblemEditor, LoadShowsTheFirstProblemOfTheFile)
     EXPECT_EQ(e.editor.text(), QStringLiteral("b"));
 }
 
-TEST(ProblemEditor, AFailedLoadLeavesTheWindowAsItWas)
+TEST(ProblemEditor, AFailedLoadLeavesTheEditorAndTheSetAsTheyWere)
 {
     const struct {
         const char *name;
         QByteArray bytes; // none: the dialog is cancelled
-        int count;
-        QString first;
-        bool reported;
     } cases[] = {
-        { "cancelled", {}, 1, "one", false },
-        { "ends early", "3\r\n\"new\"\r\n", 3, "new", true },
-        { "count 22", "22\r\n\"new\"\r\n", 1, "one", true },
-        { "bytes that are no characters", "1\r\n\"\x80\"\r\n", 1, "one", true },
+        { "cancelled", {} },
+        { "ends early", "3\r\n\"new\"\r\n" },
+        { "count 22", "22\r\n\"new\"\r\n" },
+        { "bytes that are no characters", "1\r\n\"new\"\r\n\"\x80\"\r\n" },
     };
     for (const auto &c : cases) {
         Editor e;
+        e.set.texts[2] = QStringLiteral("behind");
         e.editor.setText(QStringLiteral("one"));
         e.editor.next();
         e.editor.setText(QStringLiteral("two"));
         if (!c.bytes.isNull()) {
             const QString path = e.dir.filePath(QStringLiteral("damaged.tkm"));
-            QFile file(path);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(c.bytes);
-            file.close();
+            writeBytes(path, c.bytes);
             e.dialogs.fileNames.push_back(path);
         }
         e.editor.load(e.dialogs);
         const QStringList expected { QStringLiteral("open::"),
             notice(QStringLiteral("よみこめませんでした。"), QStringLiteral("よみこむ")) };
-        EXPECT_EQ(e.questions(), c.reported ? expected : expected.mid(0, 1)) << c.name;
-        EXPECT_EQ(e.editor.mondai_no(), 1) << c.name;
+        EXPECT_EQ(e.questions(), c.bytes.isNull() ? expected.mid(0, 1) : expected) << c.name;
+        EXPECT_EQ(e.editor.problemIndex(), 1) << c.name;
         EXPECT_EQ(e.editor.text(), QStringLiteral("two")) << c.name;
         EXPECT_EQ(e.editor.label1(), QStringLiteral("第 2 問")) << c.name;
         EXPECT_EQ(e.editor.label2(), QStringLiteral("全部で 2 問です。")) << c.name;
-        EXPECT_EQ(e.set.lastIndex, c.count) << c.name;
-        EXPECT_EQ(e.set.texts[0], c.first) << c.name;
+        EXPECT_EQ(e.set.lastIndex, 1) << c.name;
+        EXPECT_EQ(e.texts(0, 2), QStringLiteral("one||behind")) << c.name;
     }
 }
 
@@ -330,9 +318,7 @@ TEST(ProblemEditor, SaveStoresTheTextBoxAndWritesTheSet)
     EXPECT_TRUE(e.editor.save(e.dialogs));
     EXPECT_EQ(e.dialogs.filters, QStringList { QStringLiteral("図形問題ファイル|*.tkm") });
     EXPECT_EQ(e.dialogs.extensions, QStringList { QStringLiteral("tkm") });
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("1\r\n\"abc\"\r\n\"de\r\nf\"\r\n"));
+    EXPECT_EQ(fileBytes(path), QByteArray("1\r\n\"abc\"\r\n\"de\r\nf\"\r\n"));
 }
 
 TEST(ProblemEditor, AnUnfinishedSaveKeepsEverything)
@@ -361,7 +347,7 @@ TEST(ProblemEditor, AnUnfinishedSaveKeepsEverything)
         EXPECT_EQ(e.questions(), QStringList { QStringLiteral("save::") } + c.messages) << c.name;
         EXPECT_TRUE(QDir(e.dir.path()).isEmpty()) << c.name << ": nothing is written";
         EXPECT_EQ(e.editor.text(), c.second) << c.name;
-        EXPECT_EQ(e.editor.mondai_no(), 1) << c.name;
+        EXPECT_EQ(e.editor.problemIndex(), 1) << c.name;
         EXPECT_EQ(e.set.lastIndex, 1) << c.name;
         EXPECT_EQ(e.texts(0, 1), QStringLiteral("いち|") + c.second) << c.name;
     }

@@ -3,11 +3,12 @@
 #include "program/programstate.h"
 #include "shell/mainmenuwindow.h"
 #include "shell/navigator.h"
-#include "support/recordingnavigation.h"
-#include "support/scripteddialogs.h"
+#include "support/shownwindow.h"
+#include "support/testfiles.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -16,42 +17,36 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace
 {
 
-struct EditorWindow {
-    EditorWindow()
-        : window(new ProblemEditorWindow(program, navigation, dialogs))
-    {
-        window->show();
-    }
-    ~EditorWindow() { delete window; }
+// Where each line of the text box's first paragraph starts, as laid out on screen.
+QList<int> lineStarts(QPlainTextEdit *box)
+{
+    QList<int> starts;
+    const QTextLayout *layout = box->document()->firstBlock().layout();
+    for (int i = 0; i < layout->lineCount(); ++i)
+        starts << layout->lineAt(i).textStart();
+    return starts;
+}
 
-    template<typename T> T *find(const char *name)
-    {
-        return window->findChild<T *>(QString::fromLatin1(name));
-    }
+struct EditorWindow : ShownWindow<ProblemEditorWindow> {
     QString label(const char *name) { return find<QLabel>(name)->text(); }
     QPlainTextEdit *text() { return find<QPlainTextEdit>("Text1"); }
     void click(const char *button) { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
-    bool closed()
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return window.isNull();
-    }
-
-    ProgramState program;
-    RecordingNavigation navigation;
-    ScriptedDialogs dialogs;
-    QPointer<ProblemEditorWindow> window;
 };
 
 } // namespace
 
-TEST(ProblemEditorWindow, IsBuiltAsDesigned)
+TEST(ProblemEditorWindow, BuildsItsControls)
 {
     EditorWindow e;
     EXPECT_EQ(e.window->objectName(), QStringLiteral("frmmondai"));
@@ -173,8 +168,9 @@ TEST(ProblemEditorWindow, MenuItemsDoWhatTheirButtonsDo)
                 c.backToMainMenu ? QStringList { QStringLiteral("main menu") } : QStringList())
                 << name;
             EXPECT_EQ(e.closed(), c.backToMainMenu) << name;
-            if (c.label1)
+            if (c.label1) {
                 EXPECT_EQ(e.label("Label1"), QString::fromUtf8(c.label1)) << name;
+            }
         }
     }
 }
@@ -190,10 +186,123 @@ TEST(ProblemEditorWindow, ASuccessfulSaveReturnsToTheMainMenu)
     e.click("cmdhozon");
     EXPECT_EQ(e.navigation.visits, QStringList { QStringLiteral("main menu") });
     EXPECT_TRUE(e.closed());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(),
+    EXPECT_EQ(fileBytes(path),
         QByteArray("0\r\n\"\x88\xea\x82\xc2\x82\xdf\r\n\x93\xf1\x8d\x73\x82\xdf\"\r\n"));
+}
+
+TEST(ProblemEditorWindow, AFailedLoadKeepsEverythingTypedForTheSave)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString fifo = dir.filePath(QStringLiteral("pipe.tkm"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString large = dir.filePath(QStringLiteral("large.tkm"));
+    writeBytes(large, "0\r\n\"" + QByteArray(problemfile::maxFileBytes, 'a') + "\"\r\n");
+    const struct {
+        const char *name;
+        QByteArray bytes; // written to a file of its own
+        QString path; // instead of bytes; neither: the dialog is cancelled
+    } cases[] = {
+        { "a bad text between good ones", "2\r\n\"Y0\"\r\n\"bad\x81\"\r\n\"Y2\"\r\n", {} },
+        { "cut off inside a text", "1\r\n\"A\"\r\n\"B", {} },
+        { "an empty file", "", {} },
+        { "only its count", "2\r\n", {} },
+        { "a count above 21", "22\r\n\"a\"\r\n", {} },
+        { "a count below -1", "-2\r\n", {} },
+        { "a lead byte at the end of a text", "0\r\n\"\x82\"\r\n", {} },
+        { "above the size limit", {}, large },
+        { "a folder", {}, dir.path() },
+        { "a named pipe", {}, fifo },
+        { "a file that is gone", {}, dir.filePath(QStringLiteral("gone.tkm")) },
+        { "cancelled", {}, {} },
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        QString path = c.path;
+        if (!c.bytes.isNull()) {
+            path = dir.filePath(QStringLiteral("damaged%1.tkm").arg(++n));
+            writeBytes(path, c.bytes);
+        }
+        EditorWindow e;
+        for (const QString &typed : { QStringLiteral("KEEP1"), QStringLiteral("KEEP2") }) {
+            QTest::keyClicks(e.text(), typed);
+            e.click("cmdtugi");
+        }
+        QTest::keyClicks(e.text(), QStringLiteral("KEEP3"));
+        if (!path.isEmpty())
+            e.dialogs.fileNames.push_back(path);
+        e.click("cmdyomikomu");
+
+        ASSERT_FALSE(e.closed()) << c.name;
+        QStringList told;
+        for (const auto &q : e.dialogs.asked)
+            told << q.kind + u':' + q.text;
+        QStringList expected { QStringLiteral("open:") };
+        if (!path.isEmpty())
+            expected << QStringLiteral("notify:よみこめませんでした。");
+        EXPECT_EQ(told, expected) << c.name;
+        EXPECT_EQ(e.label("Label1"), QStringLiteral("第 3 問")) << c.name;
+        EXPECT_EQ(e.label("Label2"), QStringLiteral("全部で 3 問です。")) << c.name;
+        EXPECT_EQ(e.text()->toPlainText(), QStringLiteral("KEEP3")) << c.name;
+
+        const QString saved = dir.filePath(QStringLiteral("saved%1.tkm").arg(n++));
+        e.dialogs.fileNames.push_back(saved);
+        e.click("cmdhozon");
+        EXPECT_EQ(fileBytes(saved), QByteArray("2\r\n\"KEEP1\"\r\n\"KEEP2\"\r\n\"KEEP3\"\r\n"))
+            << c.name;
+    }
+}
+
+TEST(ProblemEditorWindow, LinesBreakBetweenWords)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("words.tkm"));
+    writeBytes(path, "0\r\n\"" + QByteArray("abcdefg ").repeated(100) + "\"\r\n");
+    EditorWindow e;
+    e.dialogs.fileNames.push_back(path);
+    e.click("cmdyomikomu");
+    e.window->grab();
+    const QList<int> starts = lineStarts(e.text());
+    ASSERT_GT(starts.size(), 2);
+    for (const int start : starts)
+        EXPECT_EQ(start % 8, 0) << "a line starts inside a word, at " << start;
+}
+
+TEST(ProblemEditorWindow, AVeryLongWordLoadsAndShowsAtOnce)
+{
+    // One text of 900,000 letters without a space, a file just under the size limit.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("long.tkm"));
+    const QByteArray word(900000, 'a');
+    writeBytes(path, "1\r\n\"" + word + "\"\r\n\"b\"\r\n");
+    EditorWindow e;
+    e.dialogs.fileNames.push_back(path);
+
+    QElapsedTimer timer;
+    timer.start();
+    e.click("cmdyomikomu");
+    e.window->grab(); // lays the text out and paints it
+    const qint64 loadAndShow = timer.elapsed();
+    ASSERT_EQ(e.text()->toPlainText().size(), word.size());
+    EXPECT_GT(lineStarts(e.text()).size(), 1000) << "the word is wrapped to the box";
+
+    // Every showing lays the text out anew: away to the second problem and back.
+    timer.restart();
+    e.click("cmdtugi");
+    e.window->grab();
+    e.click("cmdmodoru");
+    e.window->grab();
+    const qint64 showAgain = timer.elapsed();
+    EXPECT_EQ(e.text()->toPlainText().size(), word.size());
+
+    std::printf("900,000 letters: load and show %lld ms, away and back %lld ms\n",
+        qlonglong(loadAndShow), qlonglong(showAgain));
+    // Well under a second on a quiet machine; the margin is for a busy one. Laid out
+    // word by word, the text took minutes.
+    EXPECT_LT(loadAndShow, 3000);
+    EXPECT_LT(showAgain, 3000);
 }
 
 TEST(ProblemEditorWindow, AFailedSaveKeepsTheEditorOpen)

@@ -1,9 +1,12 @@
 #include "problems/problemfile.h"
+#include "support/namedpipe.h"
+#include "support/testfiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 
 using problemfile::ReadError;
 using problemfile::WriteError;
@@ -22,36 +25,16 @@ ProblemSet oldSet()
     return set;
 }
 
-ProblemSet setOf(const QStringList &texts)
-{
-    ProblemSet set;
-    set.lastIndex = qint16(texts.size() - 1);
-    for (qsizetype i = 0; i < texts.size(); ++i)
-        set.texts[size_t(i)] = texts[i];
-    return set;
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-// Reads bytes into a copy of the old set, as mondai_yomikomi does.
+// Reads bytes into a copy of the old set, the way a load does: all of the file, or
+// nothing of it when it fails anywhere.
 ProblemSet readInto(const QByteArray &bytes, std::optional<ReadError> *error = nullptr)
 {
     ProblemSet set = oldSet();
-    const problemfile::ReadResult result = problemfile::parse(bytes);
-    problemfile::store(result, set);
+    const Result<problemfile::ProblemTexts, ReadError> read = problemfile::parse(bytes);
+    if (read)
+        problemfile::store(*read, set);
     if (error)
-        *error = result.error;
+        *error = read ? std::nullopt : std::optional(read.error());
     return set;
 }
 
@@ -65,20 +48,20 @@ TEST(ProblemFile, WritesTheFormatByteForByte)
         QByteArray bytes;
     } cases[] = {
         { "two problems, the second of two lines",
-            setOf({ QStringLiteral("abc"), QStringLiteral("de\r\nf") }),
+            problemSetOf({ QStringLiteral("abc"), QStringLiteral("de\r\nf") }),
             QByteArray("1\r\n\"abc\"\r\n\"de\r\nf\"\r\n") },
-        { "one empty problem", setOf({ QString() }), QByteArray("0\r\n\"\"\r\n") },
-        { "no problems", setOf({}), QByteArray("-1\r\n") },
+        { "one empty problem", problemSetOf({ QString() }), QByteArray("0\r\n\"\"\r\n") },
+        { "no problems", problemSetOf({}), QByteArray("-1\r\n") },
     };
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     for (const auto &c : cases) {
-        const problemfile::Encoded encoded = problemfile::encode(c.set);
-        EXPECT_FALSE(encoded.error) << c.name;
-        EXPECT_EQ(encoded.bytes, c.bytes) << c.name;
+        const Result<QByteArray, WriteError> encoded = problemfile::encode(c.set);
+        ASSERT_TRUE(encoded) << c.name;
+        EXPECT_EQ(*encoded, c.bytes) << c.name;
 
         const QString path = dir.filePath(QStringLiteral("set.tkm"));
-        EXPECT_FALSE(problemfile::mondai_kakikomi(path, c.set)) << c.name;
+        EXPECT_TRUE(problemfile::writeProblemFile(path, c.set)) << c.name;
         EXPECT_EQ(fileBytes(path), c.bytes) << c.name;
     }
 }
@@ -88,15 +71,15 @@ TEST(ProblemFile, StoresJapaneseTextInCodePage932)
     // Kanji, full-width letters, hiragana, punctuation, Windows' own "～" and "－",
     // a NEC row character, halfwidth katakana and the full-width quote that stands
     // in for a typed one; the bytes are those of the code page 932 table.
-    const ProblemSet set = setOf(
+    const ProblemSet set = problemSetOf(
         { QStringLiteral("三角形ＡＢＣの角あを、はかろう。"), QStringLiteral("～－①ｶﾅ\"") });
     const QByteArray expected = QByteArray("1\r\n")
         + QByteArray::fromHex("22 8e4f 8a70 8c60 8260 8261 8262 82cc 8a70 82a0 82f0 8141"
                               " 82cd 82a9 82eb 82a4 8142 22 0d0a"
                               "22 8160 817c 8740 b6 c5 fa57 22 0d0a");
-    const problemfile::Encoded encoded = problemfile::encode(set);
-    ASSERT_FALSE(encoded.error);
-    EXPECT_EQ(encoded.bytes.toHex(' '), expected.toHex(' '));
+    const Result<QByteArray, WriteError> encoded = problemfile::encode(set);
+    ASSERT_TRUE(encoded);
+    EXPECT_EQ(encoded->toHex(' '), expected.toHex(' '));
 
     const ProblemSet read = readInto(expected);
     EXPECT_EQ(read.lastIndex, 1);
@@ -128,11 +111,11 @@ TEST(ProblemFile, SetsReadBackAsTheyWereWritten)
         { "ASCII punctuation", { QStringLiteral("a+b=c? 100% (ok) 'x' \\ ~ #TRUE#") } },
     };
     for (const auto &c : cases) {
-        const ProblemSet written = setOf(c.texts);
-        const problemfile::Encoded encoded = problemfile::encode(written);
-        ASSERT_FALSE(encoded.error) << c.name;
+        const ProblemSet written = problemSetOf(c.texts);
+        const Result<QByteArray, WriteError> encoded = problemfile::encode(written);
+        ASSERT_TRUE(encoded) << c.name;
         std::optional<ReadError> error;
-        const ProblemSet read = readInto(encoded.bytes, &error);
+        const ProblemSet read = readInto(*encoded, &error);
         EXPECT_FALSE(error) << c.name;
         EXPECT_EQ(read.lastIndex, written.lastIndex) << c.name;
         for (qsizetype i = 0; i < c.texts.size(); ++i)
@@ -144,14 +127,14 @@ TEST(ProblemFile, SetsReadBackAsTheyWereWritten)
 
 TEST(ProblemFile, ADoubleQuoteIsStoredFullWidthAndReadsBackSo)
 {
-    const problemfile::Encoded encoded
-        = problemfile::encode(setOf({ QStringLiteral("\"a\",\"b\"") }));
-    ASSERT_FALSE(encoded.error);
-    EXPECT_EQ(encoded.bytes,
+    const Result<QByteArray, WriteError> encoded
+        = problemfile::encode(problemSetOf({ QStringLiteral("\"a\",\"b\"") }));
+    ASSERT_TRUE(encoded);
+    EXPECT_EQ(*encoded,
         QByteArray("0\r\n\"\xfa\x57"
                    "a\xfa\x57,\xfa\x57"
                    "b\xfa\x57\"\r\n"));
-    EXPECT_EQ(readInto(encoded.bytes).texts[0], QStringLiteral("＂a＂,＂b＂"));
+    EXPECT_EQ(readInto(*encoded).texts[0], QStringLiteral("＂a＂,＂b＂"));
 }
 
 TEST(ProblemFile, TextsThatCodePage932CannotHoldAreNotWritten)
@@ -176,17 +159,16 @@ TEST(ProblemFile, TextsThatCodePage932CannotHoldAreNotWritten)
     const QByteArray oldFile("0\r\n\"old\"\r\n");
     for (const auto &c : cases) {
         writeBytes(path, oldFile);
-        const ProblemSet set = setOf({ QStringLiteral("ok"), c.text });
-        const problemfile::Encoded encoded = problemfile::encode(set);
-        ASSERT_TRUE(encoded.error) << c.name;
-        EXPECT_EQ(encoded.error->kind, WriteError::Kind::Unencodable) << c.name;
-        EXPECT_EQ(encoded.error->index, 1) << c.name;
-        EXPECT_EQ(encoded.error->character, c.character) << c.name;
-        EXPECT_TRUE(encoded.bytes.isEmpty()) << c.name;
+        const ProblemSet set = problemSetOf({ QStringLiteral("ok"), c.text });
+        const Result<QByteArray, WriteError> encoded = problemfile::encode(set);
+        ASSERT_FALSE(encoded) << c.name;
+        EXPECT_EQ(encoded.error().kind, WriteError::Kind::Unencodable) << c.name;
+        EXPECT_EQ(encoded.error().index, 1) << c.name;
+        EXPECT_EQ(encoded.error().character, c.character) << c.name;
 
-        const std::optional<WriteError> error = problemfile::mondai_kakikomi(path, set);
-        ASSERT_TRUE(error) << c.name;
-        EXPECT_EQ(error->kind, WriteError::Kind::Unencodable) << c.name;
+        const Result<void, WriteError> written = problemfile::writeProblemFile(path, set);
+        ASSERT_FALSE(written) << c.name;
+        EXPECT_EQ(written.error().kind, WriteError::Kind::Unencodable) << c.name;
         EXPECT_EQ(fileBytes(path), oldFile) << c.name << ": the old file stays";
     }
 }
@@ -195,19 +177,19 @@ TEST(ProblemFile, AFileThatCannotBeWrittenIsAFailure)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const ProblemSet set = setOf({ QStringLiteral("a") });
+    const ProblemSet set = problemSetOf({ QStringLiteral("a") });
     for (const QString &path :
         { QString(), dir.filePath(QStringLiteral("no/such/folder.tkm")), dir.path() }) {
-        const std::optional<WriteError> error = problemfile::mondai_kakikomi(path, set);
-        ASSERT_TRUE(error) << path.toStdString();
-        EXPECT_EQ(error->kind, WriteError::Kind::CannotWrite) << path.toStdString();
+        const Result<void, WriteError> written = problemfile::writeProblemFile(path, set);
+        ASSERT_FALSE(written) << path.toStdString();
+        EXPECT_EQ(written.error().kind, WriteError::Kind::CannotWrite) << path.toStdString();
     }
     ProblemSet tooMany = set;
     tooMany.lastIndex = 22;
-    const std::optional<WriteError> error
-        = problemfile::mondai_kakikomi(dir.filePath(QStringLiteral("x.tkm")), tooMany);
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->kind, WriteError::Kind::CountOutOfRange);
+    const Result<void, WriteError> written
+        = problemfile::writeProblemFile(dir.filePath(QStringLiteral("x.tkm")), tooMany);
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.error().kind, WriteError::Kind::CountOutOfRange);
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("x.tkm"))));
 }
 
@@ -254,58 +236,57 @@ TEST(ProblemFile, ReaderTakesValuesSeparatedByCommasAndLineEnds)
     }
 }
 
-TEST(ProblemFile, DamagedFilesFailWhereTheReadingStops)
+TEST(ProblemFile, DamagedFilesGiveNothingButWhereTheReadingStopped)
 {
     QByteArray count22 = "22\r\n";
     for (int i = 0; i <= 22; ++i)
         count22 += "\"new\"\r\n";
-    const QStringList untouched { "old 0", "old 1", "old 2", "old 3" };
     const struct {
         const char *name;
         QByteArray bytes;
-        std::optional<ReadError::Kind> error;
+        ReadError::Kind error;
         int errorIndex;
-        int count;
-        QStringList texts; // entries 0 to 3 afterwards
     } cases[] = {
-        { "an empty file", "", ReadError::Kind::NoCount, -1, 3, untouched },
-        { "ends before its last text", "2\r\n\"a\"\r\n", ReadError::Kind::MissingText, 1, 2,
-            { "a", "old 1", "old 2", "old 3" } },
-        { "ends inside a text", "1\r\n\"a\"\r\n\"b\r\n", ReadError::Kind::MissingText, 1, 1,
-            { "a", "old 1", "old 2", "old 3" } },
-        { "ends after the count", "0\r\n", ReadError::Kind::MissingText, 0, 0, untouched },
-        { "count 22", count22, ReadError::Kind::CountOutOfRange, -1, 3, untouched },
-        { "count 40000", "40000\r\n\"a\"\r\n", ReadError::Kind::CountOutOfRange, -1, 3, untouched },
-        { "count -2", "-2\r\n", ReadError::Kind::CountOutOfRange, -1, 3, untouched },
-        { "count -1 reads nothing", "-1\r\n\"a\"\r\n", std::nullopt, -1, -1, untouched },
+        { "an empty file", "", ReadError::Kind::NoCount, -1 },
+        { "ends before its last text", "2\r\n\"a\"\r\n", ReadError::Kind::MissingText, 1 },
+        { "ends inside a text", "1\r\n\"a\"\r\n\"b\r\n", ReadError::Kind::MissingText, 1 },
+        { "ends after the count", "0\r\n", ReadError::Kind::MissingText, 0 },
+        { "count 22", count22, ReadError::Kind::CountOutOfRange, -1 },
+        { "count 40000", "40000\r\n\"a\"\r\n", ReadError::Kind::CountOutOfRange, -1 },
+        { "count -2", "-2\r\n", ReadError::Kind::CountOutOfRange, -1 },
         { "a byte that is no character", "1\r\n\"a\"\r\n\"b\x80\"\r\n",
-            ReadError::Kind::InvalidText, 1, 1, { "a", "old 1", "old 2", "old 3" } },
+            ReadError::Kind::InvalidText, 1 },
+        { "a bad text between good ones", "2\r\n\"Y0\"\r\n\"bad\x81\"\r\n\"Y2\"\r\n",
+            ReadError::Kind::InvalidText, 1 },
         { "a lead byte without its second byte", "1\r\n\"\x82\"\r\n\"b\"\r\n",
-            ReadError::Kind::InvalidText, 0, 1, untouched },
-        { "a second byte out of range", "0\r\n\"\x81\x20\"\r\n", ReadError::Kind::InvalidText, 0, 0,
-            untouched },
+            ReadError::Kind::InvalidText, 0 },
+        { "a second byte out of range", "0\r\n\"\x81\x20\"\r\n", ReadError::Kind::InvalidText, 0 },
     };
     for (const auto &c : cases) {
         std::optional<ReadError> error;
         const ProblemSet set = readInto(c.bytes, &error);
-        ASSERT_EQ(error.has_value(), c.error.has_value()) << c.name;
-        if (error) {
-            EXPECT_EQ(error->kind, *c.error) << c.name;
-            EXPECT_EQ(error->index, c.errorIndex) << c.name;
-        }
-        EXPECT_EQ(set.lastIndex, c.count) << c.name;
-        EXPECT_LE(set.lastIndex, 21) << c.name;
-        for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(set.texts[size_t(i)], c.texts[i]) << c.name << " text " << i;
+        ASSERT_TRUE(error) << c.name;
+        EXPECT_EQ(error->kind, c.error) << c.name;
+        EXPECT_EQ(error->index, c.errorIndex) << c.name;
+        EXPECT_EQ(set.lastIndex, 3) << c.name << ": the set keeps its count";
+        for (int i = 0; i < ProblemSet::size; ++i)
+            EXPECT_EQ(set.texts[size_t(i)], QStringLiteral("old %1").arg(i)) << c.name << " " << i;
     }
+
+    std::optional<ReadError> error;
+    const ProblemSet none = readInto("-1\r\n\"a\"\r\n", &error);
+    EXPECT_FALSE(error) << "a count of -1 is a file without texts";
+    EXPECT_EQ(none.lastIndex, -1);
+    EXPECT_EQ(none.texts[0], QStringLiteral("old 0"));
 }
 
-TEST(ProblemFile, FilesThatCannotBeReadLeaveTheSetUnchanged)
+TEST(ProblemFile, OnlyARegularFileWithinTheLimitIsRead)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString large = dir.filePath(QStringLiteral("large.tkm"));
     writeBytes(large, "0\r\n\"" + QByteArray(problemfile::maxFileBytes, 'a') + "\"\r\n");
+    NamedPipe pipe(dir.filePath(QStringLiteral("pipe.tkm")));
     const struct {
         QString path;
         ReadError::Kind error;
@@ -313,16 +294,14 @@ TEST(ProblemFile, FilesThatCannotBeReadLeaveTheSetUnchanged)
         { QString(), ReadError::Kind::CannotOpen },
         { dir.filePath(QStringLiteral("missing.tkm")), ReadError::Kind::CannotOpen },
         { dir.path(), ReadError::Kind::CannotOpen },
+        { pipe.path(), ReadError::Kind::CannotOpen },
         { large, ReadError::Kind::TooLarge },
     };
     for (const auto &c : cases) {
-        ProblemSet set = oldSet();
-        const std::optional<ReadError> error = problemfile::mondai_yomikomi(c.path, set);
-        ASSERT_TRUE(error) << c.path.toStdString();
-        EXPECT_EQ(error->kind, c.error) << c.path.toStdString();
-        EXPECT_EQ(set.lastIndex, 3);
-        for (int i = 0; i < ProblemSet::size; ++i)
-            EXPECT_EQ(set.texts[size_t(i)], QStringLiteral("old %1").arg(i));
+        const Result<problemfile::ProblemTexts, ReadError> read
+            = pipe.readWithoutWaiting([&] { return problemfile::readProblemFile(c.path); });
+        ASSERT_FALSE(read) << c.path.toStdString();
+        EXPECT_EQ(read.error().kind, c.error) << c.path.toStdString();
     }
 }
 
@@ -332,10 +311,12 @@ TEST(ProblemFile, ReadsAFileFromDisk)
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("set.tkm"));
     writeBytes(path, "1\r\n\"\x8e\x4f\x8a\x70\x8c\x60\"\r\n\"de\r\nf\"\r\n");
+    const Result<problemfile::ProblemTexts, ReadError> read = problemfile::readProblemFile(path);
+    ASSERT_TRUE(read);
     ProblemSet set = oldSet();
-    EXPECT_FALSE(problemfile::mondai_yomikomi(path, set));
+    problemfile::store(*read, set);
     EXPECT_EQ(set.lastIndex, 1);
     EXPECT_EQ(set.texts[0], QStringLiteral("三角形"));
     EXPECT_EQ(set.texts[1], QStringLiteral("de\r\nf"));
-    EXPECT_EQ(set.texts[2], QStringLiteral("old 2"));
+    EXPECT_EQ(set.texts[2], QStringLiteral("old 2")) << "texts above the file's count are kept";
 }

@@ -1,12 +1,12 @@
 #include "problems/problemmode.h"
 #include "program/problemset.h"
 #include "support/scripteddialogs.h"
+#include "support/testfiles.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-TEST(ProblemMode, TurningOnReadsTheChosenFileAndStaysOnWhateverHappens)
+TEST(ProblemMode, TurningOnReadsAWholeFileOrNothingAndStaysOnWhateverHappens)
 {
     const struct {
         const char *name;
@@ -18,8 +18,10 @@ TEST(ProblemMode, TurningOnReadsTheChosenFileAndStaysOnWhateverHappens)
         { "a file of three problems", "2\r\n\"a\"\r\n\"b\"\r\n\"c\"\r\n", 2, { "a", "b", "c" },
             false },
         { "cancelled", {}, 0, { "", "old 1", "old 2" }, false },
-        { "ends before its last text", "2\r\n\"a\"\r\n", 2, { "a", "old 1", "old 2" }, true },
+        { "ends before its last text", "2\r\n\"a\"\r\n", 0, { "", "old 1", "old 2" }, true },
         { "count 22", "22\r\n\"a\"\r\n", 0, { "", "old 1", "old 2" }, true },
+        { "a bad text between good ones", "2\r\n\"Y0\"\r\n\"bad\x81\"\r\n\"Y2\"\r\n", 0,
+            { "", "old 1", "old 2" }, true },
     };
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -31,10 +33,7 @@ TEST(ProblemMode, TurningOnReadsTheChosenFileAndStaysOnWhateverHappens)
         ScriptedDialogs dialogs;
         if (!c.bytes.isNull()) {
             const QString path = dir.filePath(QStringLiteral("mondai.tkm"));
-            QFile file(path);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(c.bytes);
-            file.close();
+            writeBytes(path, c.bytes);
             dialogs.fileNames.push_back(path);
         }
         problemmode::turnOn(set, dialogs);

@@ -1,15 +1,14 @@
 // Problem mode from the main menu into a workspace window, and the problem panel
 // there: the whole program with scripted dialogs.
-#include "problems/problemfile.h"
 #include "shapes/shapekind.h"
 #include "shell/mainmenuwindow.h"
 #include "shell/navigator.h"
 #include "support/scripteddialogs.h"
+#include "support/testfiles.h"
 #include "workspace/workspacewindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QFile>
 #include <QLabel>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -51,12 +50,8 @@ struct Program {
     // "問題をする" with the open dialog answering a file of these texts.
     void chooseProblems(const QStringList &texts)
     {
-        ProblemSet file;
-        file.lastIndex = qint16(texts.size() - 1);
-        for (qsizetype i = 0; i < texts.size(); ++i)
-            file.texts[size_t(i)] = texts[i];
         const QString path = dir.filePath(QStringLiteral("problems.tkm"));
-        ASSERT_FALSE(problemfile::mondai_kakikomi(path, file));
+        writeProblems(path, texts);
         dialogs.fileNames.push_back(path);
         click("Option1");
     }
@@ -173,15 +168,14 @@ TEST(ProblemPanel, ProblemModeOffOrAReturnToTheMainMenuDisablesTheButton)
     }
 }
 
-TEST(ProblemPanel, AFileThatCannotBeReadIsReportedAndProblemModeStaysOn)
+TEST(ProblemPanel, AFileThatCannotBeReadIsReportedAndKeepsTheProblemsBefore)
 {
     Program p;
+    p.chooseProblems(threeProblems);
     const QString path = p.dir.filePath(QStringLiteral("broken.tkm"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     // "最初だけ" in code page 932, and no second or third text.
-    file.write("2\r\n\"\x8d\xc5\x8f\x89\x82\xbe\x82\xaf\"\r\n");
-    file.close();
+    writeBytes(path, "2\r\n\"\x8d\xc5\x8f\x89\x82\xbe\x82\xaf\"\r\n");
+    p.dialogs.asked.clear();
     p.dialogs.fileNames.push_back(path);
     p.click("Option1");
     ASSERT_EQ(p.dialogs.asked.size(), 2u);
@@ -190,7 +184,13 @@ TEST(ProblemPanel, AFileThatCannotBeReadIsReportedAndProblemModeStaysOn)
     EXPECT_EQ(p.dialogs.asked[1].title, QStringLiteral("問題をする"));
     p.openWorkspace(triangleKind());
     EXPECT_TRUE(p.find<QWidget>("cmdmondai")->isEnabled());
-    EXPECT_EQ(p.problem()->text(), QStringLiteral("最初だけ"));
+    p.click("cmdmondai");
+    QStringList shown { p.problem()->text() };
+    for (const char *button : { "cmdtugi", "cmdtugi", "cmdtugi" }) {
+        p.clickInPanel(button);
+        shown << p.problem()->text();
+    }
+    EXPECT_EQ(shown, threeProblems + QStringList { threeProblems.last() });
 }
 
 TEST(ProblemPanel, TextsShowTheirLineBreaksAndNoMarkup)

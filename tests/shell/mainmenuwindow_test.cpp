@@ -3,6 +3,7 @@
 #include "shell/mainmenuwindow.h"
 #include "support/recordingnavigation.h"
 #include "support/scripteddialogs.h"
+#include "support/shownwindow.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -18,22 +19,7 @@
 namespace
 {
 
-struct MainMenu {
-    MainMenu()
-        : window(new MainMenuWindow(program, navigation, dialogs))
-    {
-        window->show();
-    }
-    ~MainMenu() { delete window; }
-    template<typename T> T *find(const char *name)
-    {
-        return window->findChild<T *>(QString::fromLatin1(name));
-    }
-    ProgramState program;
-    RecordingNavigation navigation;
-    ScriptedDialogs dialogs;
-    QPointer<MainMenuWindow> window;
-};
+using MainMenu = ShownWindow<MainMenuWindow>;
 
 } // namespace
 
@@ -134,9 +120,7 @@ TEST(MainMenu, ButtonsAndTheirMenuItemsOpenTheSameWindow)
             QTest::mouseClick(menu.find<QPushButton>(c.control), Qt::LeftButton);
         EXPECT_EQ(menu.navigation.visits, QStringList { QString::fromLatin1(c.target) })
             << c.control;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_TRUE(menu.window.isNull())
-            << c.control << ": the main menu closes after the target opens";
+        EXPECT_TRUE(menu.closed()) << c.control << ": the main menu closes after the target opens";
     }
 }
 

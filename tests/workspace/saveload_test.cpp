@@ -3,15 +3,14 @@
 #include "drawfile/drawingfile.h"
 #include "drawfile/sampledrawings.h"
 #include "platform/programfolder.h"
+#include "support/filesizelimit.h"
 #include "support/openedworkspace.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <csignal>
 #include <gtest/gtest.h>
 #include <sstream>
-#include <sys/resource.h>
 
 namespace
 {
@@ -56,30 +55,6 @@ void put(const QString &path, const QByteArray &bytes)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
     ASSERT_EQ(file.write(bytes), bytes.size());
 }
-
-// While it lives, every write beyond the first `bytes` of any file fails, also for
-// root, for whom permission bits stop nothing.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old {};
-    void (*m_oldHandler)(int) = nullptr;
-};
 
 // A window with three shapes, shape 2 selected at its first corner.
 void drawThreeAndSelect(OpenedWorkspace &window)
