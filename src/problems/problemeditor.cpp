@@ -143,7 +143,12 @@ void ProblemEditor::load(Dialogs &dialogs)
         dialogs.notify(QStringLiteral("よみこめませんでした。"), loadTitle);
         return;
     }
-    problemfile::store(*problems, m_problems);
+    replaceProblems(*problems);
+}
+
+void ProblemEditor::replaceProblems(const problemfile::ProblemTexts &problems)
+{
+    problemfile::store(problems, m_problems);
     show(0);
     m_problemIndex = 0;
     m_label1 = QStringLiteral("第1問");

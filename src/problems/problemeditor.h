@@ -3,6 +3,7 @@
 // window hands the text box over before every command and shows the result.
 #pragma once
 
+#include "problemfile.h"
 #include "program/problemset.h"
 
 #include <QString>
@@ -38,6 +39,8 @@ public:
     // cancel or a file that cannot be read whole leaves the set and the editor as
     // they were.
     void load(Dialogs &dialogs);
+    // Puts a problem file's texts in place of the set and shows the first problem.
+    void replaceProblems(const problemfile::ProblemTexts &problems);
     // "保存する": stores the text box and writes the set to a problem file. True when
     // the file was written and the editor closes; otherwise the editor stays as it was.
     bool save(Dialogs &dialogs);

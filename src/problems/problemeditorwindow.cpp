@@ -198,6 +198,12 @@ void ProblemEditorWindow::deleteProblem()
     sync();
 }
 
+void ProblemEditorWindow::showProblems(const problemfile::ProblemTexts &problems)
+{
+    m_editor.replaceProblems(problems);
+    sync();
+}
+
 void ProblemEditorWindow::loadProblems()
 {
     m_editor.load(m_dialogs);

@@ -25,6 +25,8 @@ public:
     void previousProblem();
     void deleteProblem();
     void loadProblems();
+    // A problem file read elsewhere (opened from the desktop) in place of the set.
+    void showProblems(const problemfile::ProblemTexts &problems);
     void saveProblems();
     void cancel();
 

@@ -78,6 +78,17 @@ void Navigator::openFile(const QString &path)
             workspace->controller().replaceDrawing(*drawing);
         return;
     }
+    if (kind == commandline::FileKind::Problems) {
+        const auto problems = problemfile::readProblemFile(path);
+        if (!problems) {
+            m_dialogs->notify(QStringLiteral("よみこめませんでした。"), QStringLiteral("よみこむ"));
+            return;
+        }
+        mainMenu->goTo(MainMenuWindow::Destination::Editor);
+        if (auto *editor = qobject_cast<ProblemEditorWindow *>(m_current.data()))
+            editor->showProblems(*problems);
+        return;
+    }
     m_dialogs->notify(QStringLiteral("よみこめませんでした。"), QStringLiteral("よみこみます"));
 }
 

@@ -39,6 +39,13 @@ wait_for_window "四角形を作ろう" >/dev/null || { cat "$work/open.log"; fa
 ! xdotool search --onlyvisible --name "^ミルタン\$" >/dev/null 2>&1 || fail "the main menu stayed"
 end_program
 
+# A problem file opens in the problem editor.
+printf '1\r\n"A"\r\n"B"\r\n' >"$work/set.tkm"
+"$program" "$work/set.tkm" >"$work/editor.log" 2>&1 &
+running=$!
+wait_for_window "問題を作る" >/dev/null || { cat "$work/editor.log"; fail "the problem file did not open"; }
+end_program
+
 # A damaged drawing is reported over the main menu, which stays.
 "$program" "$work/broken.tk3" >"$work/broken.log" 2>&1 &
 running=$!

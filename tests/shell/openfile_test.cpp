@@ -1,0 +1,107 @@
+// Files opened from the desktop: each kind opens in its window, left from the main
+// menu, and a file that cannot be read is reported over the main menu.
+#include "drawfile/drawingfile.h"
+#include "problems/problemeditorwindow.h"
+#include "shapes/shapekind.h"
+#include "shell/mainmenuwindow.h"
+#include "shell/navigator.h"
+#include "support/scripteddialogs.h"
+#include "support/testfiles.h"
+#include "workspace/workspacecontroller.h"
+#include "workspace/workspacewindow.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+struct Desktop {
+    Desktop()
+    {
+        navigator.useDialogs(&dialogs, &dialogs);
+        navigator.useScreenSize(QSize(1016, 740));
+        navigator.showMainMenu();
+    }
+    QString path(const char *name) const { return folder.filePath(QLatin1String(name)); }
+    bool told(const QString &text) const
+    {
+        for (const ScriptedDialogs::Question &q : dialogs.asked)
+            if (q.kind == QStringLiteral("notify") && q.text == text)
+                return true;
+        return false;
+    }
+
+    QTemporaryDir folder;
+    ScriptedDialogs dialogs;
+    Navigator navigator;
+};
+
+} // namespace
+
+TEST(OpenFile, ADrawingOpensInItsWindowWithNoQuestion)
+{
+    for (const ShapeKind *kind : { &triangleKind(), &quadrilateralKind() }) {
+        Desktop desktop;
+        ShapeTable table;
+        table.lastShape = 1;
+        for (int i = 0; i <= 1; ++i) {
+            table[i].shown = true;
+            table[i].width = 5;
+            table[i].color = 0x00FF00u;
+            table[i].corners = { { { 10.0f + i, 20 }, { 200, 20 }, { 100, 150 } } };
+            table[i].fourthCorner = { QStringLiteral("30"), QStringLiteral("160") };
+        }
+        const QString file = desktop.path(kind->corners == 3 ? "a.tk3" : "a.tk4");
+        writeBytes(file, drawingfile::writeDrawing(table, *kind));
+
+        desktop.navigator.openFile(file);
+        auto *window = qobject_cast<WorkspaceWindow *>(desktop.navigator.currentWindow());
+        ASSERT_NE(window, nullptr) << kind->texts.windowName.toStdString();
+        EXPECT_EQ(window->objectName(), kind->texts.windowName);
+        EXPECT_EQ(drawingfile::writeDrawing(window->controller().shapes(), *kind),
+            drawingfile::writeDrawing(table, *kind));
+        EXPECT_TRUE(desktop.dialogs.asked.empty()) << "nothing is asked";
+    }
+}
+
+TEST(OpenFile, AProblemFileOpensInTheEditor)
+{
+    Desktop desktop;
+    const QString file = desktop.path("set.tkm");
+    writeProblems(file, { QStringLiteral("さんかくけいをかこう"), QStringLiteral("二つめ") });
+
+    desktop.navigator.openFile(file);
+    auto *editor = qobject_cast<ProblemEditorWindow *>(desktop.navigator.currentWindow());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->findChild<QPlainTextEdit *>(QStringLiteral("Text1"))->toPlainText(),
+        QStringLiteral("さんかくけいをかこう"));
+    EXPECT_EQ(editor->findChild<QLabel *>(QStringLiteral("Label2"))->text(),
+        QStringLiteral("全部で 2 問です。"));
+}
+
+TEST(OpenFile, AFileThatCannotBeReadIsReportedOverTheMainMenu)
+{
+    const struct {
+        const char *name;
+        QByteArray bytes; // empty: no such file
+    } cases[] = {
+        { "broken.tk3", "1\r\nbroken" },
+        { "broken.tk4", "x" },
+        { "broken.tkm", "2\r\n\"A\"\r\n" },
+        { "missing.tk3", {} },
+        { "picture.png", "not a drawing" },
+    };
+    for (const auto &c : cases) {
+        Desktop desktop;
+        const QString file = desktop.path(c.name);
+        if (!c.bytes.isEmpty())
+            writeBytes(file, c.bytes);
+        desktop.navigator.openFile(file);
+        EXPECT_TRUE(desktop.told(QStringLiteral("よみこめませんでした。"))) << c.name;
+        EXPECT_NE(qobject_cast<MainMenuWindow *>(desktop.navigator.currentWindow()), nullptr)
+            << c.name << ": the main menu stays";
+    }
+}
