@@ -57,6 +57,9 @@ void runAfterFirstPaint(QWidget *window, std::function<void()> work)
 
 int Main(int argc, char **argv, const std::function<void(QWidget *)> &mainMenuShown)
 {
+    // The menus stay in their windows, where the pupil looks for them; a desktop's
+    // global menu bar would also cost a session-bus connection before the first paint.
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("miltan"));
     initResources();
