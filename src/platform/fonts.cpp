@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QHash>
+#include <dlfcn.h>
 
 namespace fonts
 {
@@ -25,6 +26,28 @@ QHash<QString, QString> &chosenFaces()
 }
 
 } // namespace
+
+ConfigurationPreload::ConfigurationPreload()
+{
+    // fontconfig is loaded with Qt's own libraries; its FcInit is looked up rather
+    // than linked, so that nothing is built against it. Should Qt's font database
+    // ask for the configuration while it is still being read, fontconfig lets one of
+    // the two readings win and drops the other.
+    using Init = int (*)();
+    if (const auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit")))
+        m_thread = std::thread(init);
+}
+
+ConfigurationPreload::~ConfigurationPreload()
+{
+    wait();
+}
+
+void ConfigurationPreload::wait()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+}
 
 void installSubstitutions()
 {

@@ -60,7 +60,9 @@ int Main(int argc, char **argv, const std::function<void(QWidget *)> &mainMenuSh
     // The menus stay in their windows, where the pupil looks for them; a desktop's
     // global menu bar would also cost a session-bus connection before the first paint.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    fonts::ConfigurationPreload fontConfiguration;
     QApplication app(argc, argv);
+    fontConfiguration.wait();
     QApplication::setApplicationName(QStringLiteral("miltan"));
     initResources();
     // Qt's own dialogs (files, colours) speak Japanese like the rest of the program.
