@@ -74,7 +74,7 @@ std::string difference(const QImage &shown, const QImage &expected)
 // two entries, in the image or for the screen, rows in order or interlaced, and a
 // code table that either starts again when full (as the program's own pictures do)
 // or stays full.
-struct GifSpec {
+struct GifLayout {
     int width = 0;
     int height = 0;
     int colourBits = 1; // 2 ^ colourBits colours
@@ -151,47 +151,47 @@ void putWord(QByteArray &bytes, int value)
 }
 
 // pixels holds the colour index of each pixel, row by row from the top.
-QByteArray writeGif(const GifSpec &spec, const std::vector<int> &pixels)
+QByteArray writeGif(const GifLayout &layout, const std::vector<int> &pixels)
 {
-    const int colours = 1 << spec.colourBits;
+    const int colours = 1 << layout.colourBits;
     QByteArray table;
     for (int i = 0; i < colours; ++i)
         table.append(char(i * 37)).append(char(255 - i * 11)).append(char(i * 101));
-    const int tableFlags = 0x80 | (spec.colourBits - 1);
+    const int tableFlags = 0x80 | (layout.colourBits - 1);
 
     QByteArray gif("GIF89a");
-    putWord(gif, spec.width);
-    putWord(gif, spec.height);
-    gif.append(char(spec.localTable ? 0 : tableFlags | ((spec.colourBits - 1) << 4)));
+    putWord(gif, layout.width);
+    putWord(gif, layout.height);
+    gif.append(char(layout.localTable ? 0 : tableFlags | ((layout.colourBits - 1) << 4)));
     gif.append('\0').append('\0');
-    if (!spec.localTable)
+    if (!layout.localTable)
         gif.append(table);
     gif.append(char(0x2C));
     putWord(gif, 0);
     putWord(gif, 0);
-    putWord(gif, spec.width);
-    putWord(gif, spec.height);
-    gif.append(char((spec.localTable ? tableFlags : 0) | (spec.interlaced ? 0x40 : 0)));
-    if (spec.localTable)
+    putWord(gif, layout.width);
+    putWord(gif, layout.height);
+    gif.append(char((layout.localTable ? tableFlags : 0) | (layout.interlaced ? 0x40 : 0)));
+    if (layout.localTable)
         gif.append(table);
 
     std::vector<int> rows;
-    if (spec.interlaced) {
+    if (layout.interlaced) {
         for (const auto &[start, step] : { std::pair { 0, 8 }, { 4, 8 }, { 2, 4 }, { 1, 2 } })
-            for (int y = start; y < spec.height; y += step)
+            for (int y = start; y < layout.height; y += step)
                 rows.push_back(y);
     } else {
-        for (int y = 0; y < spec.height; ++y)
+        for (int y = 0; y < layout.height; ++y)
             rows.push_back(y);
     }
     std::vector<int> stream;
     for (const int y : rows)
-        stream.insert(stream.end(), pixels.begin() + qsizetype(y) * spec.width,
-            pixels.begin() + qsizetype(y + 1) * spec.width);
+        stream.insert(stream.end(), pixels.begin() + qsizetype(y) * layout.width,
+            pixels.begin() + qsizetype(y + 1) * layout.width);
 
-    const int minCodeSize = std::max(2, spec.colourBits);
+    const int minCodeSize = std::max(2, layout.colourBits);
     gif.append(char(minCodeSize));
-    const QByteArray data = lzw(stream, minCodeSize, spec.clearWhenFull);
+    const QByteArray data = lzw(stream, minCodeSize, layout.clearWhenFull);
     for (qsizetype at = 0; at < data.size(); at += 255) {
         const QByteArray block = data.mid(at, 255);
         gif.append(char(block.size())).append(block);
@@ -202,19 +202,19 @@ QByteArray writeGif(const GifSpec &spec, const std::vector<int> &pixels)
 
 // Pixels with runs of repeated colours (which fill the code table with long strings)
 // or no order at all (which fill it with short ones).
-std::vector<int> somePixels(const GifSpec &spec, bool runs, unsigned seed)
+std::vector<int> somePixels(const GifLayout &layout, bool runs, unsigned seed)
 {
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> colour(0, (1 << spec.colourBits) - 1);
+    std::uniform_int_distribution<int> colour(0, (1 << layout.colourBits) - 1);
     std::uniform_int_distribution<int> runLength(1, 40);
     std::vector<int> pixels;
-    while (pixels.size() < size_t(spec.width) * size_t(spec.height)) {
+    while (pixels.size() < size_t(layout.width) * size_t(layout.height)) {
         const int c = colour(random);
         const int count = runs ? runLength(random) : 1;
         for (int i = 0; i < count; ++i)
             pixels.push_back(c);
     }
-    pixels.resize(size_t(spec.width) * size_t(spec.height));
+    pixels.resize(size_t(layout.width) * size_t(layout.height));
     return pixels;
 }
 
@@ -299,7 +299,7 @@ TEST(GridPicture, ShownPartIsTheWholePicturesTopLeftPixelForPixel)
 TEST(GridPicture, DecodedPartMatchesQtsDecodeForAllKindsOfGif)
 {
     struct Case {
-        GifSpec spec;
+        GifLayout layout;
         bool runs;
     };
     const Case cases[] = {
@@ -315,16 +315,16 @@ TEST(GridPicture, DecodedPartMatchesQtsDecodeForAllKindsOfGif)
     };
     unsigned seed = 1;
     for (const Case &c : cases) {
-        const GifSpec &spec = c.spec;
-        const QByteArray gif = writeGif(spec, somePixels(spec, c.runs, seed++));
+        const GifLayout &layout = c.layout;
+        const QByteArray gif = writeGif(layout, somePixels(layout, c.runs, seed++));
         const QImage whole = decodedByQt(gif);
-        ASSERT_EQ(whole.size(), QSize(spec.width, spec.height));
-        for (const QSize part : { QSize(spec.width, spec.height),
-                 QSize(spec.width / 2 + 1, spec.height / 3 + 1), QSize(9999, 9999) }) {
-            SCOPED_TRACE(std::to_string(spec.width) + "x" + std::to_string(spec.height)
-                + " colours 2^" + std::to_string(spec.colourBits)
-                + (spec.interlaced ? " interlaced" : "") + (spec.localTable ? " local" : "")
-                + (spec.clearWhenFull ? "" : " full table") + (c.runs ? " runs" : "") + ", part "
+        ASSERT_EQ(whole.size(), QSize(layout.width, layout.height));
+        for (const QSize part : { QSize(layout.width, layout.height),
+                 QSize(layout.width / 2 + 1, layout.height / 3 + 1), QSize(9999, 9999) }) {
+            SCOPED_TRACE(std::to_string(layout.width) + "x" + std::to_string(layout.height)
+                + " colours 2^" + std::to_string(layout.colourBits)
+                + (layout.interlaced ? " interlaced" : "") + (layout.localTable ? " local" : "")
+                + (layout.clearWhenFull ? "" : " full table") + (c.runs ? " runs" : "") + ", part "
                 + std::to_string(part.width()) + "x" + std::to_string(part.height()));
             const Result<QImage, GifRegionError> decoded = decodeGifTopLeft(gif, part);
             ASSERT_TRUE(decoded.has_value()) << int(decoded.error());
@@ -338,8 +338,8 @@ TEST(GridPicture, DecodedPartMatchesQtsDecodeForAllKindsOfGif)
 // screen) is still shown, as Qt's reader draws it.
 TEST(GridPicture, PicturesBeyondThePlainDecoderAreShownAsQtDrawsThem)
 {
-    const GifSpec spec { 60, 40, 2, false, false, true };
-    const QByteArray plain = writeGif(spec, somePixels(spec, true, 7));
+    const GifLayout layout { 60, 40, 2, false, false, true };
+    const QByteArray plain = writeGif(layout, somePixels(layout, true, 7));
     const qsizetype image = plain.indexOf(char(0x2C), 13 + 3 * 4);
     ASSERT_GT(image, 0);
 
