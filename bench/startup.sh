@@ -10,11 +10,15 @@ build=${1:-build}
 runs=${2:-21}
 bin=$build/bin
 work=$(mktemp -d)
-trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+# A desktop session's runtime folder is a tmpfs (/run/user/UID), where taking the
+# single-instance lock costs no disk flush; /dev/shm stands in for it.
+runtime=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)
+mkdir -p "$work/home"
+trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work" "$runtime"' EXIT
 Xvfb -displayfd 3 -screen 0 3840x2160x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(head -n 1 "$work/display") XDG_RUNTIME_DIR=$work
+export DISPLAY=:$(head -n 1 "$work/display") XDG_RUNTIME_DIR=$runtime HOME=$work/home
 unset QT_QPA_PLATFORM
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }

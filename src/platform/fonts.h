@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QString>
+#include <thread>
 
 namespace fonts
 {
@@ -12,6 +13,25 @@ namespace fonts
 inline const QString pGothic = QStringLiteral("ＭＳ Ｐゴシック");
 inline const QString mincho = QStringLiteral("ＭＳ 明朝");
 inline const QString pMincho = QStringLiteral("ＭＳ Ｐ明朝");
+
+// Reads the system's font configuration (fontconfig's files and caches, several
+// milliseconds) on a thread of its own, from before the application exists, so that
+// the reading overlaps with connecting to the display; any text drawn later finds it
+// done. Does nothing where Qt does not use fontconfig.
+class ConfigurationPreload
+{
+public:
+    ConfigurationPreload();
+    ~ConfigurationPreload();
+    ConfigurationPreload(const ConfigurationPreload &) = delete;
+    ConfigurationPreload &operator=(const ConfigurationPreload &) = delete;
+
+    // Waits until the configuration has been read.
+    void wait();
+
+private:
+    std::thread m_thread;
+};
 
 void installSubstitutions();
 

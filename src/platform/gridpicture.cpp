@@ -1,29 +1,123 @@
 #include "gridpicture.h"
 
+#include "gifregion.h"
+
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QMutex>
+#include <cerrno>
+#include <fcntl.h>
 #include <future>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
 
-QImage decode(const QString &path, QSize visible)
+// A grid picture is a few hundred kilobytes; a file far larger is no grid picture
+// and is not read into memory.
+constexpr qint64 maxPictureBytes = 64 * 1024 * 1024;
+
+enum class PictureFileError { NotRegularFile, TooLarge, Unreadable };
+
+// Closes a file descriptor when it goes out of scope.
+struct OpenFile {
+    int fd;
+    ~OpenFile() { ::close(fd); }
+};
+
+// The whole picture file. Only a regular file is read: the name is checked before it
+// is opened, and opened without waiting for a writer, so that a pipe or a device
+// under the picture's name never holds the program up. What was opened is checked
+// once more, as the name may have changed hands in between.
+[[nodiscard]] Result<QByteArray, PictureFileError> readPictureFile(const QString &path)
 {
-    QImageReader reader(path);
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {
+    };
+    if (::stat(name.constData(), &status) != 0)
+        return unexpected(PictureFileError::Unreadable);
+    if (!S_ISREG(status.st_mode))
+        return unexpected(PictureFileError::NotRegularFile);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return unexpected(PictureFileError::Unreadable);
+    const OpenFile file { fd };
+    if (::fstat(fd, &status) != 0)
+        return unexpected(PictureFileError::Unreadable);
+    if (!S_ISREG(status.st_mode))
+        return unexpected(PictureFileError::NotRegularFile);
+    if (status.st_size > maxPictureBytes)
+        return unexpected(PictureFileError::TooLarge);
+    QByteArray bytes(qsizetype(status.st_size), Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return unexpected(PictureFileError::Unreadable);
+        if (n == 0)
+            break; // the file was cut short meanwhile; the decoder judges what is left
+        got += n;
+    }
+    bytes.truncate(got);
+    return bytes;
+}
+
+// A picture that is not a plain GIF goes through Qt's reader, which decodes all of it.
+QImage decodeWhole(const QByteArray &bytes, QSize part)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize declared = reader.size();
     QImage image = reader.read();
-    if (image.isNull())
+    // A reader may hand back what it got of a picture cut short; only a whole one
+    // is shown.
+    if (image.isNull() || (declared.isValid() && image.size() != declared))
         return {};
-    if (!visible.isValid())
-        return image;
-    const QSize kept = image.size().boundedTo(visible);
-    // Copying out nearly the whole picture would hold two of them at once for little
-    // gain; the crop pays only where a smaller screen shows a clearly smaller part.
-    if (qint64(kept.width()) * kept.height() * 10 >= qint64(image.width()) * image.height() * 9)
+    const QSize kept = image.size().boundedTo(part);
+    if (kept == image.size())
         return image;
     return image.copy(QRect(QPoint(0, 0), kept));
+}
+
+// The picture's top-left part of at most visible (all of it for an invalid size);
+// a null image for a picture that does not decode whole.
+QImage decode(const QByteArray &bytes, QSize visible)
+{
+    const QSize part = visible.isValid() ? visible : QSize(0xFFFF, 0xFFFF);
+    Result<QImage, GifRegionError> region = decodeGifTopLeft(bytes, part);
+    if (region)
+        return std::move(*region);
+    if (region.error() == GifRegionError::Damaged)
+        return {};
+    return decodeWhole(bytes, part);
+}
+
+std::shared_future<QImage> ready(QImage image)
+{
+    std::promise<QImage> promise;
+    promise.set_value(std::move(image));
+    return promise.get_future().share();
+}
+
+// Reads the file here and now, and decodes it on a worker thread (async) or when
+// first asked for. The worker only ever decodes bytes already in memory, so waiting
+// for it, also when the program ends, is waiting for a bounded computation and
+// never for a file.
+std::shared_future<QImage> startDecoding(const QString &path, QSize visible, std::launch policy)
+{
+    Result<QByteArray, PictureFileError> bytes = readPictureFile(path);
+    if (!bytes)
+        return ready({});
+    return std::async(policy, decode, std::move(*bytes), visible).share();
 }
 
 // The one picture kept: which file (by absolute path, as the current folder can
@@ -67,7 +161,7 @@ void prefetchGridPicture(const QString &fileName, QSize visible)
     Cached &cache = cached();
     if (cache.path == path && covers(cache.visible, visible))
         return;
-    cache = { path, visible, std::async(std::launch::async, decode, path, visible).share(), {} };
+    cache = { path, visible, startDecoding(path, visible, std::launch::async), {} };
 }
 
 QPixmap loadGridPicture(const QString &fileName, QSize visible)
@@ -77,12 +171,11 @@ QPixmap loadGridPicture(const QString &fileName, QSize visible)
     Cached &cache = cached();
     // A picture whose file has gone since it was decoded is not shown any more.
     if (cache.path != path || !covers(cache.visible, visible) || !QFileInfo::exists(path))
-        cache = { path, visible, std::async(std::launch::deferred, decode, path, visible).share(),
-            {} };
+        cache = { path, visible, startDecoding(path, visible, std::launch::deferred), {} };
     if (cache.pixmap.isNull() && cache.image.valid()) {
         QImage image = cache.image.get();
         // Dropping the future leaves the image with a single owner, so the pixmap can
-        // take its pixels over instead of copying 30 MB.
+        // take its pixels over instead of copying them.
         cache.image = {};
         cache.pixmap = QPixmap::fromImage(std::move(image));
     }

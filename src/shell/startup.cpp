@@ -64,7 +64,12 @@ int run(int argc, char **argv, const std::function<void(QWidget *)> &mainMenuSho
     if (const std::optional<int> status = commandline::runBeforeStartUp(command, argc, argv))
         return *status;
 
+    // The menus stay in their windows, where the pupil looks for them; a desktop's
+    // global menu bar would also cost a session-bus connection before the first paint.
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    fonts::ConfigurationPreload fontConfiguration;
     QApplication app(argc, argv);
+    fontConfiguration.wait();
     QApplication::setApplicationName(QStringLiteral("miltan"));
     initResources();
     // Qt's own dialogs (files, colours) speak Japanese like the rest of the program.
@@ -79,7 +84,8 @@ int run(int argc, char **argv, const std::function<void(QWidget *)> &mainMenuSho
         QtDialogs(nullptr).notify(QStringLiteral("下にあるよ"), QStringLiteral("警告"));
         return 0;
     }
-    // Without the program's folder the grid pictures are missing; the program runs on.
+    // The program's folder becomes the current folder. Pictures and file dialogs use
+    // its path either way, so a folder that cannot be entered changes nothing.
     (void)programfolder::makeCurrent();
 
     Navigator navigator;
@@ -98,7 +104,7 @@ int run(int argc, char **argv, const std::function<void(QWidget *)> &mainMenuSho
         if (const QScreen *screen = QGuiApplication::primaryScreen()) {
             const QSize size = screen->geometry().size();
             prefetchGridPicture(
-                gridsizes::pictureFile(gridsizes::forClientWidth(size.width())), size);
+                gridsizes::picturePath(gridsizes::forClientWidth(size.width())), size);
         }
     });
     if (mainMenuShown)

@@ -1,6 +1,9 @@
 // The three grid sizes: 0 large, 1 medium, 2 small; one grid square is a centimetre.
 #pragma once
 
+#include "platform/programfolder.h"
+
+#include <QDir>
 #include <QString>
 
 namespace gridsizes
@@ -18,6 +21,12 @@ inline QString pictureFile(int size)
     return size == 2 ? QStringLiteral("ccc.gif")
         : size == 1  ? QStringLiteral("bbb.gif")
                      : QStringLiteral("aaa.gif");
+}
+
+// Where the picture of a size is: beside the program, whatever the current folder.
+inline QString picturePath(int size)
+{
+    return QDir(programfolder::path()).filePath(pictureFile(size));
 }
 
 // Pixels per grid square, which the pictures are drawn with; 0 for no known size.

@@ -271,9 +271,7 @@ void WorkspaceController::setGridShown(bool shown)
 
 void WorkspaceController::showGridPicture(int size)
 {
-    // The pictures sit beside the program, whatever the current folder is.
-    const QString path = QDir(programfolder::path()).filePath(gridsizes::pictureFile(size));
-    m_canvas.setBackground(loadGridPicture(path, m_workspace.client));
+    m_canvas.setBackground(loadGridPicture(gridsizes::picturePath(size), m_workspace.client));
 }
 
 void WorkspaceController::setGridSize(int size)

@@ -1,0 +1,24 @@
+// Decodes the top-left part of a GIF picture without ever holding the whole of it:
+// the pixels outside the part are counted, not kept. A grid picture drawn for a 4K
+// screen thus costs a small screen only what that screen shows. The whole pixel
+// stream of the first image is still read, so a file cut short is told from a whole
+// one.
+#pragma once
+
+#include "result.h"
+
+#include <QByteArrayView>
+#include <QImage>
+#include <QSize>
+
+enum class GifRegionError {
+    NotGif, // the bytes do not start as a GIF does
+    Damaged, // a GIF whose first image does not decode whole
+    // A whole GIF this decoder does not draw: transparency, an image that does not
+    // cover its screen, no colour table, or colours beyond its table.
+    NotPlain,
+};
+
+// The first image's top-left part of at most part (bounded by the picture's own
+// size), in QImage::Format_RGB32.
+[[nodiscard]] Result<QImage, GifRegionError> decodeGifTopLeft(QByteArrayView bytes, QSize part);
