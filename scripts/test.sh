@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds miltan and runs every test: the test suites, the
-# same suites under AddressSanitizer and UndefinedBehaviorSanitizer, and the Debian
-# package installed and started as a school would install it.
+# Installs what is missing, builds miltan and runs every test: the code's layout, the
+# fast test suites first (built with warnings as errors), then the same suites under
+# AddressSanitizer (leaks included) and UndefinedBehaviorSanitizer, and last the
+# Debian package installed and started as a school would install it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 sudo=""
@@ -9,11 +10,20 @@ sudo=""
 
 bash scripts/setup-debian.sh
 
-bash scripts/build.sh build
+echo "== the code's layout"
+git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+
+echo "== the test suites"
+bash scripts/build.sh build -DMILTAN_WERROR=ON
+(cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2)
 
 echo "== the same tests with AddressSanitizer and UndefinedBehaviorSanitizer"
-bash scripts/build.sh build-sanitize -DMILTAN_SANITIZE=ON -DMILTAN_BUILD_BENCHMARKS=OFF
-(cd build-sanitize && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
+bash scripts/build.sh build-sanitize -DMILTAN_SANITIZE=ON -DMILTAN_BUILD_BENCHMARKS=OFF \
+  -DMILTAN_WERROR=ON
+# Leaks are errors; what Qt, fontconfig and the graphics libraries keep for the
+# life of a process is listed in tests/leaks.supp.
+(cd build-sanitize && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
+  LSAN_OPTIONS="suppressions=$PWD/../tests/leaks.supp:print_suppressions=0" \
   UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j2)
 
 echo "== package, install and start the installed program"
@@ -21,7 +31,3 @@ echo "== package, install and start the installed program"
 $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --reinstall ./build/miltan_*.deb >/dev/null
 test -x /opt/miltan/miltan && test -f /opt/miltan/aaa.gif && test -f /usr/share/applications/miltan.desktop
 bash tests/e2e/single_instance.sh /usr/bin/miltan
-
-echo "== the test suites"
-cd build
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
