@@ -169,3 +169,14 @@ TEST(WorkspaceWindow, TheCanvasShowsOnlyTheSidesItsShapesHave)
                 << kind->texts.windowName.toStdString() << " at " << p.x() << "," << p.y();
     }
 }
+
+TEST(WorkspaceWindow, PrintSitsInTheFileMenuBetweenSaveAndNewShape)
+{
+    Window w(triangleKind());
+    QStringList items;
+    for (const QAction *action : w.find<QMenu>(QStringLiteral("mnufile"))->actions())
+        items << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
+    EXPECT_EQ(items.join(u' '),
+        QStringLiteral("mnuyomikomu - mnuhozon - mnuinsatu - mnusankaku - mnumodoru - mnuend"));
+    EXPECT_EQ(w.action(QStringLiteral("mnuinsatu"))->text(), QStringLiteral("いんさつ"));
+}
