@@ -19,7 +19,27 @@
 namespace
 {
 
-void wholeShapeDragMove(benchmark::State &state, const ShapeKind &kind)
+// Ten shapes reaching as far as a drawing file may take them: one corner ten million
+// pixels to the left, one ten million to the right, the middle on the canvas, and
+// corner 4 written in as many characters as a file may hold.
+ShapeTable farReachingShapes()
+{
+    ShapeTable table;
+    table.lastShape = ShapeTable::size - 1;
+    for (int i = 0; i < ShapeTable::size; ++i) {
+        Shape &shape = table[i];
+        const float y = 300.0f + 60.0f * float(i);
+        shape.corners = { { { -1e7f, y }, { 1e7f, y + 10 }, { 600.0f, y + 300 } } };
+        shape.fourthCorner = { QStringLiteral("700.") + QString(60, u'0'),
+            QStringLiteral("-9999999.") + QString(55, u'0') };
+        shape.shown = true;
+        shape.color = 0x00000080;
+        shape.width = 3;
+    }
+    return table;
+}
+
+void wholeShapeDragMove(benchmark::State &state, const ShapeKind &kind, bool farReaching)
 {
     ProgramState program;
     WorkspaceMemory memory;
@@ -29,8 +49,12 @@ void wholeShapeDragMove(benchmark::State &state, const ShapeKind &kind)
     WorkspaceController controller(kind, memory, program, dialogs, toolDialogs);
     const QSize client(3840, 2160 - 30);
     controller.open(client);
-    for (int i = 0; i < 9; ++i)
-        controller.actions().newShape->trigger();
+    if (farReaching) {
+        controller.replaceDrawing(farReachingShapes());
+    } else {
+        for (int i = 0; i < 9; ++i)
+            controller.actions().newShape->trigger();
+    }
     // Every shape gets a circle around it too, so the paint has real work.
     program.compassRadius = 3;
 
@@ -66,6 +90,34 @@ void wholeShapeDragMove(benchmark::State &state, const ShapeKind &kind)
 
 } // namespace
 
-BENCHMARK_CAPTURE(wholeShapeDragMove, triangles, triangleKind())->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(wholeShapeDragMove, quadrilaterals, quadrilateralKind())
+// Putting ten far-reaching shapes in place, as loading such a file does, and the
+// repaint that follows.
+void loadFarReachingDrawing(benchmark::State &state)
+{
+    ProgramState program;
+    WorkspaceMemory memory;
+    QtDialogs dialogs(nullptr);
+    QtToolDialogs toolDialogs(nullptr);
+    WorkspaceController controller(triangleKind(), memory, program, dialogs, toolDialogs);
+    const QSize client(3840, 2160 - 30);
+    controller.open(client);
+    QRegion dirty;
+    QObject::connect(&controller.canvas(), &CanvasModel::areaChanged,
+        [&](const QRectF &area) { dirty += area.toAlignedRect(); });
+    const ShapeTable drawing = farReachingShapes();
+    for (auto _ : state) {
+        dirty = QRegion();
+        controller.replaceDrawing(drawing);
+        benchmark::DoNotOptimize(dirty.rectCount());
+    }
+}
+
+BENCHMARK_CAPTURE(wholeShapeDragMove, triangles, triangleKind(), false)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(wholeShapeDragMove, quadrilaterals, quadrilateralKind(), false)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(wholeShapeDragMove, far_reaching_triangles, triangleKind(), true)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(wholeShapeDragMove, far_reaching_quadrilaterals, quadrilateralKind(), true)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(loadFarReachingDrawing)->Unit(benchmark::kMillisecond);
