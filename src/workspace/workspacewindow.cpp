@@ -66,6 +66,15 @@ template<typename Apply> void follow(QAction *action, QObject *context, Apply ap
 
 constexpr int problemPanelBorder = 1;
 
+// The problem panel shows a few lines, and a label lays out its whole text before it
+// shows any of it. Far more than the panel can ever show is cut first, so that a
+// problem of a hundred thousand characters appears at once.
+QString panelText(const QString &problem)
+{
+    constexpr qsizetype mostShown = 4000;
+    return problem.left(mostShown);
+}
+
 } // namespace
 
 WorkspaceWindow::WorkspaceWindow(const ShapeKind &kind, WorkspaceMemory &memory,
@@ -270,7 +279,8 @@ void WorkspaceWindow::buildProblemPanel()
     if (!t.problemFont.isEmpty())
         text->setFont(fonts::designFont(t.problemFont, 12));
     text->installEventFilter(hider);
-    connect(m_controller, &WorkspaceController::problemTextChanged, text, &QLabel::setText);
+    connect(m_controller, &WorkspaceController::problemTextChanged, text,
+        [text](const QString &problem) { text->setText(panelText(problem)); });
 
     auto *hint = placed(
         new QLabel(QStringLiteral("クリックするときえます"), panel), QStringLiteral("lblsetumei"));
@@ -304,7 +314,7 @@ void WorkspaceWindow::open(QSize screen)
     centralWidget()->setFixedSize(client);
     applyLayout();
     if (auto *text = findChild<QLabel *>(QStringLiteral("lblmondai")))
-        text->setText(m_controller->problemText());
+        text->setText(panelText(m_controller->problemText()));
 }
 
 void WorkspaceWindow::applyLayout()

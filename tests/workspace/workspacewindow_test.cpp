@@ -180,3 +180,24 @@ TEST(WorkspaceWindow, PrintSitsInTheFileMenuBetweenSaveAndNewShape)
         QStringLiteral("mnuyomikomu - mnuhozon - mnuinsatu - mnusankaku - mnumodoru - mnuend"));
     EXPECT_EQ(w.action(QStringLiteral("mnuinsatu"))->text(), QStringLiteral("いんさつ"));
 }
+
+TEST(WorkspaceWindow, TheProblemPanelLaysOutNoMoreThanItCanShow)
+{
+    // A problem of 900,000 characters from a crafted file: the label shows its
+    // beginning, cut long before laying it out would take seconds.
+    const QString endless(900000, u'あ');
+    const QString ordinary = QStringLiteral("三角形を三つかきましょう。");
+    for (const QString &problem : { endless, ordinary }) {
+        Window w(triangleKind());
+        w.program.problems.problemMode = true;
+        w.program.problems.texts[0] = problem;
+        delete w.window;
+        w.window = new WorkspaceWindow(triangleKind(), w.memory, w.program, w.navigation,
+            &w.dialogs, &w.dialogs, QSize(1016, 740));
+        w.window->show();
+        w.click("cmdmondai");
+        const QString shown = w.find<QLabel>(QStringLiteral("lblmondai"))->text();
+        EXPECT_TRUE(problem.startsWith(shown));
+        EXPECT_EQ(shown.size(), std::min<qsizetype>(problem.size(), 4000));
+    }
+}
