@@ -1,6 +1,6 @@
-// The windows are designed with the fonts of a Japanese desktop ("ＭＳ Ｐゴシック",
-// "ＭＳ 明朝" …). The code keeps those names; they are mapped once, at start-up, to
-// the Japanese fonts installed here.
+// The windows name the fonts of a Japanese desktop ("ＭＳ Ｐゴシック", "ＭＳ 明朝" …).
+// The code keeps those names; they are mapped once, at start-up, to the Japanese
+// fonts installed here.
 #pragma once
 
 #include <QFont>

@@ -1,4 +1,4 @@
-// Small helpers for building windows from their designs.
+// Small helpers for building windows from their tables of controls.
 #pragma once
 
 #include <QMargins>
@@ -27,7 +27,7 @@ protected:
 namespace widgets
 {
 
-// Window and control sizes in designs are in twips, 1440 to the logical inch.
+// Window and control sizes in the windows' tables are in twips, 1440 to the logical inch.
 int twipsToPixels(int twips);
 QRect twipsRect(int left, int top, int width, int height);
 

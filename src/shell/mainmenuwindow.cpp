@@ -19,7 +19,7 @@
 namespace
 {
 
-struct ButtonDesign {
+struct ButtonLook {
     const char *name;
     QString caption;
     QRect twips;
@@ -29,7 +29,7 @@ struct ButtonDesign {
     QString tooltip;
 };
 
-QPushButton *makeDesignedButton(QWidget *parent, const ButtonDesign &design)
+QPushButton *makeMenuButton(QWidget *parent, const ButtonLook &design)
 {
     QPushButton *button = widgets::makeButton(
         parent, QString::fromLatin1(design.name), design.caption, design.tooltip);
@@ -66,13 +66,13 @@ void MainMenuWindow::buildControls()
     client->setFixedSize(widgets::twipsToPixels(8985), widgets::twipsToPixels(6780));
     setCentralWidget(client);
 
-    auto *triangle = makeDesignedButton(client,
+    auto *triangle = makeMenuButton(client,
         { "Command1", QStringLiteral("三角形"), QRect(720, 840, 3015, 1215), 0x00FFFF00,
             fonts::pMincho, false, QStringLiteral("三角形の学習ができるよ") });
-    auto *quadrilateral = makeDesignedButton(client,
+    auto *quadrilateral = makeMenuButton(client,
         { "Command2", QStringLiteral("四角形"), QRect(720, 2160, 3015, 1215), 0x0000FFFF,
             fonts::pMincho, false, QStringLiteral("四角形の学習ができるよ。") });
-    auto *editor = makeDesignedButton(client,
+    auto *editor = makeMenuButton(client,
         { "Command3", QStringLiteral("問題をつくる"), QRect(720, 3600, 3015, 1095), 0x00FF00FF,
             fonts::mincho, true,
             QStringLiteral("三角形や四角形の問題が作れるよ。直すこともできるよ。") });
@@ -88,10 +88,10 @@ void MainMenuWindow::buildControls()
     widgets::setFaceColor(frame, 0x00FFFFC0);
     widgets::setTextColor(frame, 0x000000FF);
 
-    auto *on = makeDesignedButton(frame,
+    auto *on = makeMenuButton(frame,
         { "Option1", QStringLiteral("問題をする"), QRect(240, 600, 2535, 495), 0x0000FF00,
             fonts::mincho, true, QStringLiteral("作った問題ができるよ") });
-    auto *off = makeDesignedButton(frame,
+    auto *off = makeMenuButton(frame,
         { "Option2", QStringLiteral("問題はしない"), QRect(240, 1320, 2535, 495), 0x0000FF00,
             fonts::mincho, true, QStringLiteral("問題はでてこないよ") });
     for (QPushButton *option : { on, off }) {

@@ -1,5 +1,5 @@
 // The compass dialog frmcompas and the protractor dialog frmbundoki: one small modal
-// window design, filled from a table per dialog.
+// window, filled from a table per dialog.
 #pragma once
 
 #include "tooldialogs.h"
