@@ -1,6 +1,7 @@
 // Arbitrary bytes for the drawing-file reader of both windows. Whatever it reads
-// whole must hold only values a window can take, and must come back unchanged
-// when it is written and read again.
+// whole must hold only values a window can take and cheaply draw (coordinates,
+// widths and corner-4 texts within the reader's limits), and must come back
+// unchanged when it is written and read again.
 #include "drawfile/drawingfile.h"
 
 #include <cmath>
@@ -27,12 +28,19 @@ void checkTable(const ShapeTable &table, const ShapeKind &kind)
         if (kind.corners > 3) {
             for (const QString &text : { table[i].fourthCorner.x, table[i].fourthCorner.y }) {
                 check(!text.contains(u'"'));
+                check(text.size() <= drawingfile::cornerTextLimit);
                 if (const auto value = cornerTextValue(text))
                     check(std::fabs(*value) <= drawingfile::coordinateLimit);
             }
+        } else {
+            check(table[i].fourthCorner == TextPoint {});
         }
         check(table[i].color <= 0x00FFFFFF);
+        check(table[i].width <= drawingfile::widthLimit);
     }
+    // Entries above the last shape are untouched by the file.
+    for (int i = table.lastShape + 1; i < ShapeTable::size; ++i)
+        check(table[i] == Shape {});
 }
 
 void readWriteRead(QByteArrayView data, const ShapeKind &kind)
@@ -44,6 +52,7 @@ void readWriteRead(QByteArrayView data, const ShapeKind &kind)
     const QByteArray written = drawingfile::writeDrawing(*read, kind);
     const auto again = drawingfile::readDrawing(written, kind);
     check(bool(again));
+    check(again->lastShape == read->lastShape && again->shapes == read->shapes);
     check(drawingfile::writeDrawing(*again, kind) == written);
 }
 
