@@ -48,7 +48,7 @@ int holdLock(int argc, char **argv)
 template<typename Dialog>
 void whenOpen(std::function<void(Dialog *)> look, std::function<void(Dialog *)> answer)
 {
-    auto *poll = new QTimer;
+    auto *poll = new QTimer(qApp);
     auto dialog = std::make_shared<std::optional<QPointer<Dialog>>>();
     QObject::connect(poll, &QTimer::timeout, [poll, dialog, look, answer] {
         if (!dialog->has_value()) {
