@@ -1,5 +1,7 @@
 #include "canvaslayers.h"
 
+#include "printing/printscene.h"
+
 namespace canvaslayers
 {
 
@@ -12,8 +14,8 @@ CanvasSetup setup(int corners)
     guide.dotted = true;
     guide.visible = false;
     CanvasLine arm;
-    arm.color = 0x00C0C0C0;
-    arm.width = 2;
+    arm.color = printing::protractorArmColor;
+    arm.width = printing::protractorArmWidth;
     arm.visible = false;
 
     CanvasMarker corner;
@@ -32,8 +34,8 @@ CanvasSetup setup(int corners)
     result.lineArrays.push_back(guide);
     result.lineArrays.push_back(arm);
     result.markers = { corner, centre };
-    // Compass circles are drawn in the canvas's drawing colour, red.
-    result.circleColor = 0x000000FF;
+    // Compass circles are drawn in the canvas's drawing colour, red, on paper too.
+    result.circleColor = printing::circleColor;
     return result;
 }
 
