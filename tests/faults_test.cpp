@@ -1,12 +1,12 @@
 // What a school's machine can throw at the program: folders nothing can be written
 // to, a full device, a folder that disappears between choosing a file and reading
 // it. Nothing is lost, nothing crashes, and the pupil or teacher is told.
+#include "drawfile/drawingfile.h"
 #include "problems/problemeditorwindow.h"
 #include "problems/problemfile.h"
 #include "problems/problemmode.h"
 #include "support/namedpipe.h"
 #include "support/workspacewindowfixture.h"
-#include "workspace/drawingfiles.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -124,7 +124,7 @@ TEST(Faults, ANamedPipeChosenForALoadIsRefusedAtOnce)
     NamedPipe drawing(folder.filePath(QStringLiteral("drawing.tk3")));
     NamedPipe problems(folder.filePath(QStringLiteral("problems.tkm")));
     const auto drawingRead = drawing.readWithoutWaiting(
-        [&] { return drawingfiles::readDrawingFile(triangleKind(), drawing.path()); });
+        [&] { return drawingfile::readDrawingFile(triangleKind(), drawing.path()); });
     ASSERT_FALSE(drawingRead);
     EXPECT_EQ(drawingRead.error(), drawingfile::ReadError::CannotOpen);
     const auto problemsRead = problems.readWithoutWaiting(

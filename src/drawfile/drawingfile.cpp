@@ -206,4 +206,19 @@ Result<ShapeTable, ReadError> readDrawing(QByteArrayView data, const ShapeKind &
     return table;
 }
 
+Result<void, FileError> writeDrawingFile(
+    const ShapeTable &table, const ShapeKind &kind, const QString &fileName)
+{
+    return saveWhole(fileName, writeDrawing(table, kind));
+}
+
+Result<ShapeTable, ReadError> readDrawingFile(const ShapeKind &kind, const QString &fileName)
+{
+    const Result<QByteArray, FileError> bytes = readWhole(fileName, maxFileSize);
+    if (!bytes)
+        return unexpected(
+            bytes.error() == FileError::TooLarge ? ReadError::TooLarge : ReadError::CannotOpen);
+    return readDrawing(*bytes, kind);
+}
+
 } // namespace drawingfile

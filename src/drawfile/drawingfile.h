@@ -10,6 +10,7 @@
 // commands do the file handling and talk to the pupil.
 #pragma once
 
+#include "platform/files.h"
 #include "platform/result.h"
 #include "shapes/shapekind.h"
 #include "shapes/shapetable.h"
@@ -53,5 +54,13 @@ enum class ReadError {
 // above left at their defaults, or why the data is no drawing. Anything after the
 // last record is not looked at.
 [[nodiscard]] Result<ShapeTable, ReadError> readDrawing(QByteArrayView data, const ShapeKind &kind);
+
+// The same on disk. A save goes through a temporary file that replaces fileName only
+// once it is complete, so a failed save leaves an earlier file as it was. A read
+// takes the whole file or nothing, refusing files above maxFileSize before reading.
+[[nodiscard]] Result<void, FileError> writeDrawingFile(
+    const ShapeTable &table, const ShapeKind &kind, const QString &fileName);
+[[nodiscard]] Result<ShapeTable, ReadError> readDrawingFile(
+    const ShapeKind &kind, const QString &fileName);
 
 } // namespace drawingfile

@@ -3,10 +3,10 @@
 #include "drawfile/drawingfile.h"
 #include "printpage.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextStream>
 
 namespace printing
@@ -29,53 +29,36 @@ const ShapeKind *kindForFile(const QString &path)
     return nullptr;
 }
 
-[[nodiscard]] Result<ShapeTable, FileError> readDrawingFile(
-    const QString &path, const ShapeKind &kind)
-{
-    const Result<QByteArray, FileError> bytes = readWhole(path, drawingfile::maxFileSize);
-    if (!bytes)
-        return unexpected(bytes.error());
-    const auto table = drawingfile::readDrawing(*bytes, kind);
-    if (!table)
-        return unexpected(FileError::CannotOpen);
-    return *table;
-}
-
 } // namespace
 
 Result<void, FileError> exportPdf(const QString &pdfPath, const PrintScene &scene)
 {
-    if (pdfPath.isEmpty())
-        return unexpected(FileError::CannotWrite);
-    // The temporary file would be renamed over whatever the name stands for: never a
-    // folder or a device.
-    const QFileInfo target(pdfPath);
-    if (target.exists() && !target.isFile())
-        return unexpected(FileError::CannotWrite);
-    QSaveFile file(pdfPath);
-    if (!file.open(QIODevice::WriteOnly))
-        return unexpected(FileError::CannotWrite);
+    // The page is made in memory and saved whole, as drawings are: a failure at any
+    // point leaves no new file and an old one untouched.
+    QByteArray page;
     {
-        QPdfWriter writer(&file);
+        QBuffer buffer(&page);
+        if (!buffer.open(QIODevice::WriteOnly))
+            return unexpected(FileError::CannotWrite);
+        QPdfWriter writer(&buffer);
         writer.setPageLayout(defaultPageLayout());
         writer.setCreator(QStringLiteral("miltan"));
         QPainter painter;
         if (!painter.begin(&writer))
-            return unexpected(FileError::CannotWrite); // the temporary file goes with `file`
+            return unexpected(FileError::CannotWrite);
         renderPage(painter, scene);
         if (!painter.end())
             return unexpected(FileError::CannotWrite);
     }
-    if (file.error() != QFileDevice::NoError || !file.commit())
-        return unexpected(FileError::CannotWrite);
-    return {};
+    return saveWhole(pdfPath, page);
 }
 
 int exportDrawingToPdf(const QString &drawingPath, const QString &pdfPath, QTextStream &err)
 {
     const ShapeKind *kind = kindForFile(drawingPath);
-    const Result<ShapeTable, FileError> table
-        = kind ? readDrawingFile(drawingPath, *kind) : unexpected(FileError::CannotOpen);
+    const Result<ShapeTable, drawingfile::ReadError> table = kind
+        ? drawingfile::readDrawingFile(*kind, drawingPath)
+        : unexpected(drawingfile::ReadError::CannotOpen);
     if (!table) {
         err << loadFailed << Qt::endl;
         return 1;

@@ -1,11 +1,11 @@
 #include "navigator.h"
 
 #include "commandline.h"
+#include "drawfile/drawingfile.h"
 #include "mainmenuwindow.h"
 #include "platform/qtdialogs.h"
 #include "problems/problemeditorwindow.h"
 #include "shapes/shapekind.h"
-#include "workspace/drawingfiles.h"
 #include "workspace/workspacecontroller.h"
 #include "workspace/workspacewindow.h"
 
@@ -66,7 +66,7 @@ void Navigator::openFile(const QString &path)
     if (kind == commandline::FileKind::Triangles || kind == commandline::FileKind::Quadrilaterals) {
         const bool triangles = kind == commandline::FileKind::Triangles;
         const ShapeKind &shapes = triangles ? triangleKind() : quadrilateralKind();
-        const auto drawing = drawingfiles::readDrawingFile(shapes, path);
+        const auto drawing = drawingfile::readDrawingFile(shapes, path);
         if (!drawing) {
             m_dialogs->notify(
                 QStringLiteral("よみこめませんでした。"), QStringLiteral("よみこみます"));

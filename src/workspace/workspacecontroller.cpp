@@ -1,7 +1,7 @@
 #include "workspacecontroller.h"
 
 #include "canvaslayers.h"
-#include "drawingfiles.h"
+#include "drawfile/drawingfile.h"
 #include "gridsizes.h"
 #include "layout.h"
 #include "platform/dialogs.h"
@@ -293,7 +293,7 @@ void WorkspaceController::saveDrawing()
         = m_dialogs.saveFileName(kind.texts.fileFilter, kind.texts.fileExtension);
     if (fileName.isEmpty())
         return;
-    if (!drawingfiles::writeDrawingFile(m_workspace.table(), kind, fileName))
+    if (!drawingfile::writeDrawingFile(m_workspace.table(), kind, fileName))
         m_dialogs.notify(saveFailed, saveTitle);
 }
 
@@ -356,7 +356,7 @@ void WorkspaceController::loadDrawing()
     const QString fileName = m_dialogs.openFileName(kind.texts.fileFilter);
     if (fileName.isEmpty())
         return;
-    const auto drawing = drawingfiles::readDrawingFile(kind, fileName);
+    const auto drawing = drawingfile::readDrawingFile(kind, fileName);
     if (!drawing) {
         m_dialogs.notify(loadFailed, loadTitle);
         return;
