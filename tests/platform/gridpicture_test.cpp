@@ -1,5 +1,6 @@
 #include "platform/gifregion.h"
 #include "platform/gridpicture.h"
+#include "support/testfiles.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -260,10 +261,7 @@ TEST(GridPicture, CorruptPictureGivesAPlainCanvas)
 {
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("aaa.gif"));
-    QFile corrupt(file);
-    ASSERT_TRUE(corrupt.open(QIODevice::WriteOnly));
-    corrupt.write("GIF89a\x10\x00\x10\x00garbage that is no picture");
-    corrupt.close();
+    writeBytes(file, QByteArray("GIF89a\x10\x00\x10\x00garbage that is no picture", 36));
     prefetchGridPicture(file, QSize(800, 600));
     EXPECT_TRUE(loadGridPicture(file, QSize(800, 600)).isNull());
 }

@@ -1,5 +1,6 @@
 // Save and load from a real workspace window's buttons and menu, with the dialogs
 // answered by the test.
+#include "support/testfiles.h"
 #include "support/workspacewindowfixture.h"
 #include "workspace/canvaslayers.h"
 
@@ -31,11 +32,7 @@ TEST(SaveAndLoadWindow, CancelAndFailuresKeepTheDrawingAndTheSelection)
 {
     QTemporaryDir dir;
     const QString damaged = dir.filePath(QStringLiteral("damaged.tk3"));
-    {
-        QFile file(damaged);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("3\r\n100,400,450,400,275,96.89109,#TRUE#,128,3\r\n");
-    }
+    writeBytes(damaged, "3\r\n100,400,450,400,275,96.89109,#TRUE#,128,3\r\n");
     WorkspaceWindowFixture w(triangleKind());
     w.click("cmdsankaku");
     w.clickCanvas(QPoint(150, 420)); // corner 1 of shape 1
