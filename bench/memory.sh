@@ -8,9 +8,12 @@
 # account in /proc: settled is VmRSS two seconds after the window showed, peak is
 # VmHWM, the most the process ever held.
 #
-# The allowance is 1.2 × (the bare window + the canvas's own pixmaps). The canvas
-# holds one pixmap, the grid picture, at most the screen's size at 4 bytes a pixel;
-# circles are drawn as outlines and hold none.
+# The allowance is 1.2 × (the bare window showing Japanese + two pixmaps the size of
+# the canvas at 4 bytes a pixel, as for a grid picture and a layer of circles): the
+# floor of any Japanese Qt program of this screen, plus what a canvas would hold.
+# miltan itself holds neither pixmap whole (a grid is kept as one strip of squares,
+# and circles are drawn as outlines), so its last column divides by the bare
+# Japanese window alone.
 set -euo pipefail
 build=${1:-build}
 shift || true
@@ -45,10 +48,9 @@ gone() { # title → true once no such window shows
 kib() { awk -v f="$2:" '$1 == f { print $2 }' "/proc/$1/status"; }
 mib() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
 
-printf '%-10s %-15s %-17s %-17s %-17s %-9s %s\n' screen yardstick "bare settled/peak" \
-  "miltan settled/peak" "allowance (1.2x)" settled peak
+printf '%-10s %-17s %-17s %-17s %-19s %-13s %s\n' screen "bare" "bare, Japanese" \
+  "miltan" "allowance (1.2x)" "miltan/yard" "miltan/(bare, Japanese)"
 for size in "${sizes[@]}"; do
-  width=${size%x*} height=${size#*x}
   rm -rf "$work/run" && mkdir -p "$work/run/home" "$work/run/runtime"
   chmod 700 "$work/run/runtime"
   Xvfb -displayfd 3 -noreset -screen 0 "${size}x24" -nolisten tcp 3>"$work/run/display" \
@@ -82,12 +84,15 @@ for size in "${sizes[@]}"; do
   xdotool mousemove $((X + 148)) $((Y + HEIGHT - 452 + 96)) click 1
   workspace=$(window "三角形を作ろう")
   eval "$(xdotool getwindowgeometry --shell "$workspace")"
-  # The compass button's middle is at (49, 517) of the client area scaled by
-  # width / 1016, below a menu bar of about 22 pixels; its dialog takes the radius
-  # (1 cm as it opens) with Return, and a click on the canvas draws the circle.
-  scale=$(awk -v w="$WIDTH" 'BEGIN { print w / 1016 }')
-  xdotool mousemove $((X + $(awk -v s="$scale" 'BEGIN { printf "%d", 49 * s }'))) \
-    $((Y + 22 + $(awk -v s="$scale" 'BEGIN { printf "%d", 517 * s }'))) click 1
+  # Below a menu bar of about 18 pixels, the tool column is scaled by the smaller of
+  # width / 1016 and client height / 680, and the canvas takes the width right of its
+  # 100 units. The compass button's middle is at (49, 517) units; its dialog takes
+  # the radius (1 cm as it opens) with Return, and a click on the canvas draws it.
+  client=$((HEIGHT - 18))
+  tool=$(awk -v w="$WIDTH" -v h="$client" 'BEGIN { s = w / 1016; t = h / 680; print (t < s ? t : s) }')
+  canvas=$(((WIDTH - $(awk -v t="$tool" 'BEGIN { printf "%d", 100 * t + 0.5 }')) * client))
+  xdotool mousemove $((X + $(awk -v s="$tool" 'BEGIN { printf "%d", 49 * s }'))) \
+    $((Y + 18 + $(awk -v s="$tool" 'BEGIN { printf "%d", 517 * s }'))) click 1
   circle="no circle drawn"
   if window "コンパスをつかう" >/dev/null; then
     xdotool key Return
@@ -102,15 +107,14 @@ for size in "${sizes[@]}"; do
   kill $xvfb && wait $xvfb 2>/dev/null || true
   pids="" xvfb=""
 
-  pixmaps=$((width * height * 4 / 1024))
-  ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2fx", a / b }'; }
-  for variant in plain text; do
-    eval "bare_rss=\$${variant}_rss bare_peak=\$${variant}_peak"
-    [ $variant = plain ] && name="bare window" || name="bare, Japanese"
-    printf '%-10s %-15s %-17s %-17s %-17s %-9s %s %s\n' "$size" "$name" \
-      "$(mib $bare_rss) / $(mib $bare_peak)" "$(mib $rss) / $(mib $peak)" \
-      "$(mib $(((bare_rss + pixmaps) * 12 / 10))) / $(mib $(((bare_peak + pixmaps) * 12 / 10)))" \
-      "$(ratio $rss $((bare_rss + pixmaps)))" "$(ratio $peak $((bare_peak + pixmaps)))" "$circle"
-  done
+  pixmaps=$((2 * canvas * 4 / 1024))
+  ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+  yard_rss=$((text_rss + pixmaps)) yard_peak=$((text_peak + pixmaps))
+  printf '%-10s %-17s %-17s %-17s %-19s %-13s %s %s\n' "$size" \
+    "$(mib $plain_rss) / $(mib $plain_peak)" "$(mib $text_rss) / $(mib $text_peak)" \
+    "$(mib $rss) / $(mib $peak)" \
+    "$(mib $((yard_rss * 12 / 10))) / $(mib $((yard_peak * 12 / 10)))" \
+    "$(ratio $rss $yard_rss) / $(ratio $peak $yard_peak)" \
+    "$(ratio $rss $text_rss) / $(ratio $peak $text_peak)" "$circle"
 done
-echo "figures in MB; ratios: miltan / (the bare window + the grid picture at the screen's size)"
+echo "figures in MB, settled / peak; yard: the bare window showing Japanese + two canvas-sized pixmaps"

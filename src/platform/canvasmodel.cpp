@@ -45,7 +45,7 @@ void CanvasModel::reset(const CanvasSetup &setup)
         marker.visible = false;
     m_circleColor = setup.circleColor;
     m_circles.clear();
-    m_background = QPixmap();
+    m_background = {};
     m_cursor = Cursor::Arrow;
     touched(QRectF(-1e6, -1e6, 2e6, 2e6));
     Q_EMIT cursorChanged();
@@ -185,11 +185,9 @@ void CanvasModel::clearCircles()
     m_circles.clear();
 }
 
-void CanvasModel::setBackground(const QPixmap &picture)
+void CanvasModel::setBackground(const TiledPixmap &picture)
 {
-    const QRectF area = QRectF(QPointF(0, 0),
-        QSizeF(std::max(picture.width(), m_background.width()),
-            std::max(picture.height(), m_background.height())));
+    const QRectF area = QRectF(picture.rect().united(m_background.rect()));
     m_background = picture;
     touched(area);
 }

@@ -5,8 +5,9 @@
 // area it touched, so the widget repaints only that.
 #pragma once
 
+#include "tiledpicture.h"
+
 #include <QObject>
-#include <QPixmap>
 #include <QRectF>
 #include <optional>
 #include <vector>
@@ -98,8 +99,8 @@ public:
     void drawCircle(double x, double y, double radius);
     void clearCircles();
 
-    const QPixmap &background() const { return m_background; }
-    void setBackground(const QPixmap &picture);
+    const TiledPixmap &background() const { return m_background; }
+    void setBackground(const TiledPixmap &picture);
 
     Cursor cursor() const { return m_cursor; }
     void setCursor(Cursor cursor);
@@ -118,7 +119,7 @@ private:
     std::vector<CanvasMarker> m_markers;
     quint32 m_circleColor = 0;
     std::vector<CanvasCircle> m_circles;
-    QPixmap m_background;
+    TiledPixmap m_background;
     Cursor m_cursor = Cursor::Arrow;
     QRectF m_extent;
 };

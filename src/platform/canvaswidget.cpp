@@ -77,12 +77,7 @@ void CanvasWidget::paintArea(QPainter &painter, const QRect &area) const
 {
     painter.setClipRect(area);
     painter.fillRect(area, palette().color(QPalette::Base));
-    const QPixmap &background = m_model.background();
-    if (!background.isNull()) {
-        const QRect picture = area.intersected(background.rect());
-        if (!picture.isEmpty())
-            painter.drawPixmap(picture.topLeft(), background, picture);
-    }
+    drawTiled(painter, area, m_model.background());
 
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF areaF(area);

@@ -1,5 +1,7 @@
 #include "gifregion.h"
 
+#include "tiledpicture.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -96,13 +98,15 @@ private:
     std::array<int, 3> m_passEnds;
 };
 
-// The LZW decoder of one image, writing only the pixels that fall inside the part
-// and counting the rest.
+// The LZW decoder of one image, handing on the rows of the part, row by row, and
+// counting the pixels outside it.
 class RegionDecoder
 {
 public:
+    // part: where the rows go, or none to check the stream only.
     RegionDecoder(int width, int height, bool interlaced, int minCodeSize,
-        const std::array<QRgb, maxCodes> &colours, int colourCount, QImage &part)
+        const std::array<QRgb, maxCodes> &colours, int colourCount, TileCollector *part,
+        QSize partSize)
         : m_width(width)
         , m_total(qint64(width) * height)
         , m_rows(height, interlaced)
@@ -111,8 +115,8 @@ public:
         , m_colours(colours)
         , m_colourCount(colourCount)
         , m_part(part)
-        , m_partWidth(part.width())
-        , m_partHeight(part.height())
+        , m_partWidth(part ? partSize.width() : 0)
+        , m_partHeight(part ? partSize.height() : 0)
     {
         for (int code = 0; code < m_clear; ++code) {
             m_prefix[size_t(code)] = 0;
@@ -205,13 +209,17 @@ private:
                     spell(code, length);
                     spelt = true;
                 }
-                auto *line = reinterpret_cast<QRgb *>(
-                    m_part.bits() + qsizetype(y) * m_part.bytesPerLine());
+                // A row's first pixels always start a run, so the row asked for
+                // here serves the runs that follow until the row is done.
+                if (x == 0)
+                    m_line = m_part->row(y);
                 const int kept = std::min(run, m_partWidth - x);
                 const std::uint16_t *from = m_string.data() + (at - start);
                 for (int i = 0; i < kept; ++i)
-                    line[x + i] = m_colours[from[i]];
+                    m_line[x + i] = m_colours[from[i]];
             }
+            if (y < m_partHeight && x + run == m_width)
+                m_part->rowDone(y);
             at += run;
             x = 0;
             ++streamRow;
@@ -234,7 +242,8 @@ private:
     const int m_minCodeSize;
     const std::array<QRgb, maxCodes> &m_colours;
     const int m_colourCount;
-    QImage &m_part;
+    TileCollector *m_part;
+    QRgb *m_line = nullptr;
     const int m_partWidth;
     const int m_partHeight;
 
@@ -283,7 +292,7 @@ bool skipBlocks(QByteArrayView bytes, qsizetype &pos)
 
 } // namespace
 
-Result<QImage, GifRegionError> decodeGifTopLeft(QByteArrayView bytes, QSize part)
+Result<TiledImage, GifRegionError> decodeGifTopLeft(QByteArrayView bytes, QSize part, int period)
 {
     if (bytes.size() < 13
         || (!bytes.startsWith(QByteArrayView("GIF87a"))
@@ -349,19 +358,22 @@ Result<QImage, GifRegionError> decodeGifTopLeft(QByteArrayView bytes, QSize part
     if (minCodeSize < 1 || minCodeSize > 11)
         return unexpected(GifRegionError::Damaged);
 
-    QImage image;
+    TileCollector rows(period);
     const QSize kept = part.boundedTo(QSize(width, height));
-    if (plain && !kept.isEmpty()) {
-        image = QImage(kept, QImage::Format_RGB32);
-        if (image.isNull())
-            return unexpected(GifRegionError::Damaged);
-    }
+    const bool writing = plain && !kept.isEmpty();
+    if (writing && !rows.begin(kept))
+        return unexpected(GifRegionError::Damaged);
     CodeReader reader(bytes, pos);
-    RegionDecoder decoder(
-        width, height, imageFlags & 0x40, minCodeSize, colours, colourCount, image);
+    RegionDecoder decoder(width, height, imageFlags & 0x40, minCodeSize, colours, colourCount,
+        writing ? &rows : nullptr, kept);
     if (!decoder.run(reader))
         return unexpected(GifRegionError::Damaged);
     if (!plain || !decoder.plain())
         return unexpected(GifRegionError::NotPlain);
+    if (!writing)
+        return TiledImage {};
+    TiledImage image = rows.take();
+    if (image.tile.isNull())
+        return unexpected(GifRegionError::Damaged);
     return image;
 }

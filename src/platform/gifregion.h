@@ -1,11 +1,12 @@
 // Decodes the top-left part of a GIF picture without ever holding the whole of it:
-// the pixels outside the part are counted, not kept. A grid picture drawn for a 4K
-// screen thus costs a small screen only what that screen shows. The whole pixel
-// stream of the first image is still read, so a file cut short is told from a whole
-// one.
+// the pixels outside the part are counted, not kept, and a part that repeats is kept
+// as one tile. A grid picture drawn for a 4K screen thus costs a few squares. The
+// whole pixel stream of the first image is still read, so a file cut short is told
+// from a whole one.
 #pragma once
 
 #include "result.h"
+#include "tiledpicture.h"
 
 #include <QByteArrayView>
 #include <QImage>
@@ -20,5 +21,8 @@ enum class GifRegionError {
 };
 
 // The first image's top-left part of at most part (bounded by the picture's own
-// size), in QImage::Format_RGB32.
-[[nodiscard]] Result<QImage, GifRegionError> decodeGifTopLeft(QByteArrayView bytes, QSize part);
+// size), in QImage::Format_RGB32: one tile when the part repeats every period pixels
+// across and down (see TileCollector), else the whole part. An empty part gives a
+// null tile.
+[[nodiscard]] Result<TiledImage, GifRegionError> decodeGifTopLeft(
+    QByteArrayView bytes, QSize part, int period = 0);

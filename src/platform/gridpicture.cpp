@@ -69,8 +69,9 @@ struct OpenFile {
     return bytes;
 }
 
-// A picture that is not a plain GIF goes through Qt's reader, which decodes all of it.
-QImage decodeWhole(const QByteArray &bytes, QSize part)
+// A picture that is not a plain GIF goes through Qt's reader, which decodes all of it;
+// it is kept as it comes, in one piece.
+TiledImage decodeWhole(const QByteArray &bytes, QSize part)
 {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -83,17 +84,18 @@ QImage decodeWhole(const QByteArray &bytes, QSize part)
     if (image.isNull() || (declared.isValid() && image.size() != declared))
         return {};
     const QSize kept = image.size().boundedTo(part);
-    if (kept == image.size())
-        return image;
-    return image.copy(QRect(QPoint(0, 0), kept));
+    if (kept != image.size())
+        image = image.copy(QRect(QPoint(0, 0), kept));
+    return { std::move(image), kept };
 }
 
-// The picture's top-left part of at most visible (all of it for an invalid size);
-// a null image for a picture that does not decode whole.
-QImage decode(const QByteArray &bytes, QSize visible)
+// The picture's top-left part of at most visible (all of it for an invalid size),
+// as a tile of period where it repeats; a null tile for a picture that does not
+// decode whole.
+TiledImage decode(const QByteArray &bytes, QSize visible, int period)
 {
     const QSize part = visible.isValid() ? visible : QSize(0xFFFF, 0xFFFF);
-    Result<QImage, GifRegionError> region = decodeGifTopLeft(bytes, part);
+    Result<TiledImage, GifRegionError> region = decodeGifTopLeft(bytes, part, period);
     if (region)
         return std::move(*region);
     if (region.error() == GifRegionError::Damaged)
@@ -101,9 +103,9 @@ QImage decode(const QByteArray &bytes, QSize visible)
     return decodeWhole(bytes, part);
 }
 
-std::shared_future<QImage> ready(QImage image)
+std::shared_future<TiledImage> ready(TiledImage image)
 {
-    std::promise<QImage> promise;
+    std::promise<TiledImage> promise;
     promise.set_value(std::move(image));
     return promise.get_future().share();
 }
@@ -112,21 +114,23 @@ std::shared_future<QImage> ready(QImage image)
 // first asked for. The worker only ever decodes bytes already in memory, so waiting
 // for it, also when the program ends, is waiting for a bounded computation and
 // never for a file.
-std::shared_future<QImage> startDecoding(const QString &path, QSize visible, std::launch policy)
+std::shared_future<TiledImage> startDecoding(
+    const QString &path, QSize visible, int period, std::launch policy)
 {
     Result<QByteArray, PictureFileError> bytes = readPictureFile(path);
     if (!bytes)
         return ready({});
-    return std::async(policy, decode, std::move(*bytes), visible).share();
+    return std::async(policy, decode, std::move(*bytes), visible, period).share();
 }
 
 // The one picture kept: which file (by absolute path, as the current folder can
-// change), how much of it, and the decoded image, ready or on its way.
+// change), how much of it, its period, and the decoded picture, ready or on its way.
 struct Cached {
     QString path;
     QSize visible;
-    std::shared_future<QImage> image;
-    QPixmap pixmap;
+    int period = 0;
+    std::shared_future<TiledImage> image;
+    TiledPixmap pixmap;
 };
 
 QMutex cacheLock;
@@ -154,30 +158,32 @@ bool covers(QSize cached, QSize wanted)
 
 } // namespace
 
-void prefetchGridPicture(const QString &fileName, QSize visible)
+void prefetchGridPicture(const QString &fileName, QSize visible, int period)
 {
     const QString path = QFileInfo(fileName).absoluteFilePath();
     QMutexLocker locker(&cacheLock);
     Cached &cache = cached();
-    if (cache.path == path && covers(cache.visible, visible))
+    if (cache.path == path && cache.period == period && covers(cache.visible, visible))
         return;
-    cache = { path, visible, startDecoding(path, visible, std::launch::async), {} };
+    cache = { path, visible, period, startDecoding(path, visible, period, std::launch::async), {} };
 }
 
-QPixmap loadGridPicture(const QString &fileName, QSize visible)
+TiledPixmap loadGridPicture(const QString &fileName, QSize visible, int period)
 {
     const QString path = QFileInfo(fileName).absoluteFilePath();
     QMutexLocker locker(&cacheLock);
     Cached &cache = cached();
     // A picture whose file has gone since it was decoded is not shown any more.
-    if (cache.path != path || !covers(cache.visible, visible) || !QFileInfo::exists(path))
-        cache = { path, visible, startDecoding(path, visible, std::launch::deferred), {} };
+    if (cache.path != path || cache.period != period || !covers(cache.visible, visible)
+        || !QFileInfo::exists(path))
+        cache = { path, visible, period,
+            startDecoding(path, visible, period, std::launch::deferred), {} };
     if (cache.pixmap.isNull() && cache.image.valid()) {
-        QImage image = cache.image.get();
+        TiledImage image = cache.image.get();
         // Dropping the future leaves the image with a single owner, so the pixmap can
         // take its pixels over instead of copying them.
         cache.image = {};
-        cache.pixmap = QPixmap::fromImage(std::move(image));
+        cache.pixmap = toPixmap(std::move(image));
     }
     return cache.pixmap;
 }

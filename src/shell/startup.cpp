@@ -103,8 +103,9 @@ int run(int argc, char **argv, const std::function<void(QWidget *)> &mainMenuSho
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/miltan.svg")));
         if (const QScreen *screen = QGuiApplication::primaryScreen()) {
             const QSize size = screen->geometry().size();
+            const int gridSize = gridsizes::forClientWidth(size.width());
             prefetchGridPicture(
-                gridsizes::picturePath(gridsizes::forClientWidth(size.width())), size);
+                gridsizes::picturePath(gridSize), size, gridsizes::pixelsPerSquare(gridSize));
         }
     });
     if (mainMenuShown)

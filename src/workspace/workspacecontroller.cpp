@@ -59,7 +59,7 @@ void WorkspaceController::connectActions()
     on(a.newShape, [this] { newShape(); });
     on(a.hideGrid, [this] {
         setGridShown(false);
-        m_canvas.setBackground(QPixmap());
+        m_canvas.setBackground({});
     });
     on(a.showGrid, [this] {
         setGridShown(true);
@@ -271,7 +271,8 @@ void WorkspaceController::setGridShown(bool shown)
 
 void WorkspaceController::showGridPicture(int size)
 {
-    m_canvas.setBackground(loadGridPicture(gridsizes::picturePath(size), m_workspace.client));
+    m_canvas.setBackground(loadGridPicture(
+        gridsizes::picturePath(size), m_workspace.client, gridsizes::pixelsPerSquare(size)));
 }
 
 void WorkspaceController::setGridSize(int size)

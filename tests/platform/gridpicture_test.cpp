@@ -239,22 +239,23 @@ TEST(GridPicture, PrefetchedPictureIsCroppedAndReused)
     ASSERT_TRUE(
         QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/bbb.gif"), file));
 
-    prefetchGridPicture(file, QSize(1000, 600));
-    const QPixmap first = loadGridPicture(file, QSize(900, 580));
+    prefetchGridPicture(file, QSize(1000, 600), 40);
+    const TiledPixmap first = loadGridPicture(file, QSize(900, 580), 40);
     ASSERT_FALSE(first.isNull());
-    EXPECT_EQ(first.size(), QSize(1000, 600)) << "kept to the prefetched screen";
+    EXPECT_EQ(first.size, QSize(1000, 600)) << "kept to the prefetched screen";
+    EXPECT_EQ(first.tile.height(), 40) << "one row of squares is all that is held";
     // Squares of 40 pixels: lines at 0 and 40, paper between.
     const QImage pixels = first.toImage();
     EXPECT_EQ(pixels.pixel(0, 20), pixels.pixel(40, 20));
     EXPECT_NE(pixels.pixel(20, 20), pixels.pixel(40, 20));
 
-    EXPECT_EQ(loadGridPicture(file, QSize(1000, 600)).cacheKey(), first.cacheKey())
+    EXPECT_EQ(loadGridPicture(file, QSize(1000, 600), 40).tile.cacheKey(), first.tile.cacheKey())
         << "the same picture is not decoded again";
-    EXPECT_NE(loadGridPicture(file, QSize(2000, 600)).cacheKey(), first.cacheKey())
+    EXPECT_NE(loadGridPicture(file, QSize(2000, 600), 40).tile.cacheKey(), first.tile.cacheKey())
         << "a larger screen needs more of the picture";
 
     QFile::remove(file);
-    EXPECT_TRUE(loadGridPicture(file, QSize(1000, 600)).isNull());
+    EXPECT_TRUE(loadGridPicture(file, QSize(1000, 600), 40).isNull());
 }
 
 TEST(GridPicture, CorruptPictureGivesAPlainCanvas)
@@ -262,18 +263,19 @@ TEST(GridPicture, CorruptPictureGivesAPlainCanvas)
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("aaa.gif"));
     writeBytes(file, QByteArray("GIF89a\x10\x00\x10\x00garbage that is no picture", 36));
-    prefetchGridPicture(file, QSize(800, 600));
-    EXPECT_TRUE(loadGridPicture(file, QSize(800, 600)).isNull());
+    prefetchGridPicture(file, QSize(800, 600), 50);
+    EXPECT_TRUE(loadGridPicture(file, QSize(800, 600), 50).isNull());
 }
 
 // The part on screen is exactly the top-left of the whole picture, for each grid and
 // for screens from the smallest to one larger than the picture, whether the picture
-// was decoded ahead or when asked for.
+// was decoded ahead or when asked for; what is held of it is one strip of squares.
 TEST(GridPicture, ShownPartIsTheWholePicturesTopLeftPixelForPixel)
 {
     const QSize sizes[]
         = { QSize(916, 738), QSize(1820, 1050), QSize(3840, 2130), QSize(5000, 3000) };
-    for (const char *name : { "aaa.gif", "bbb.gif", "ccc.gif" }) {
+    for (const auto &[name, square] :
+        { std::pair { "aaa.gif", 50 }, std::pair { "bbb.gif", 40 }, std::pair { "ccc.gif", 32 } }) {
         const QString file = shippedPicture(QString::fromLatin1(name));
         const QImage whole = decodedByQt(bytesOf(file));
         ASSERT_FALSE(whole.isNull()) << name;
@@ -282,10 +284,12 @@ TEST(GridPicture, ShownPartIsTheWholePicturesTopLeftPixelForPixel)
             SCOPED_TRACE(std::string(name) + " on " + std::to_string(size.width()) + "x"
                 + std::to_string(size.height()) + (ahead ? ", decoded ahead" : ""));
             if (ahead)
-                prefetchGridPicture(file, size);
-            const QImage shown = loadGridPicture(file, size).toImage();
+                prefetchGridPicture(file, size, square);
+            const TiledPixmap picture = loadGridPicture(file, size, square);
+            EXPECT_EQ(picture.tile.height(), square);
+            EXPECT_LT(picture.tile.width(), 600);
             const QRect expected(QPoint(0, 0), whole.size().boundedTo(size));
-            EXPECT_EQ(difference(shown, whole.copy(expected)), "");
+            EXPECT_EQ(difference(picture.toImage(), whole.copy(expected)), "");
             ahead = !ahead;
         }
     }
@@ -324,10 +328,11 @@ TEST(GridPicture, DecodedPartMatchesQtsDecodeForAllKindsOfGif)
                 + (layout.interlaced ? " interlaced" : "") + (layout.localTable ? " local" : "")
                 + (layout.clearWhenFull ? "" : " full table") + (c.runs ? " runs" : "") + ", part "
                 + std::to_string(part.width()) + "x" + std::to_string(part.height()));
-            const Result<QImage, GifRegionError> decoded = decodeGifTopLeft(gif, part);
+            const Result<TiledImage, GifRegionError> decoded = decodeGifTopLeft(gif, part);
             ASSERT_TRUE(decoded.has_value()) << int(decoded.error());
             const QRect expected(QPoint(0, 0), whole.size().boundedTo(part));
-            EXPECT_EQ(difference(*decoded, whole.copy(expected)), "");
+            EXPECT_EQ(decoded->size, expected.size());
+            EXPECT_EQ(difference(decoded->tile, whole.copy(expected)), "");
         }
     }
 }
@@ -350,15 +355,15 @@ TEST(GridPicture, PicturesBeyondThePlainDecoderAreShownAsQtDrawsThem)
     for (const auto &[name, gif] :
         { std::pair { "transparent", transparent }, std::pair { "wider screen", widerScreen } }) {
         SCOPED_TRACE(name);
-        const Result<QImage, GifRegionError> decoded = decodeGifTopLeft(gif, QSize(50, 30));
+        const Result<TiledImage, GifRegionError> decoded = decodeGifTopLeft(gif, QSize(50, 30));
         ASSERT_FALSE(decoded.has_value());
         EXPECT_EQ(decoded.error(), GifRegionError::NotPlain);
         const QString file = folder.filePath(QString::fromLatin1(name) + QStringLiteral(".gif"));
         ASSERT_TRUE(writeFile(file, gif));
         const QImage whole = decodedByQt(gif);
         ASSERT_FALSE(whole.isNull());
-        EXPECT_EQ(
-            difference(loadGridPicture(file, QSize(50, 30)).toImage(), whole.copy(0, 0, 50, 30)),
+        EXPECT_EQ(difference(
+                      loadGridPicture(file, QSize(50, 30), 10).toImage(), whole.copy(0, 0, 50, 30)),
             "");
     }
 }
@@ -381,10 +386,10 @@ TEST(GridPicture, PictureThatDoesNotDecodeWholeLeavesAPlainCanvas)
             const QString file = folder.filePath(
                 QString::number(cut.kept) + QLatin1Char('-') + QString::fromLatin1(name));
             ASSERT_TRUE(writeFile(file, whole.left(cut.kept)));
-            prefetchGridPicture(file, QSize(1000, 700));
-            EXPECT_EQ(!loadGridPicture(file, QSize(1000, 700)).isNull(), cut.shown);
-            const Result<QImage, GifRegionError> decoded
-                = decodeGifTopLeft(whole.left(cut.kept), QSize(1000, 700));
+            prefetchGridPicture(file, QSize(1000, 700), 50);
+            EXPECT_EQ(!loadGridPicture(file, QSize(1000, 700), 50).isNull(), cut.shown);
+            const Result<TiledImage, GifRegionError> decoded
+                = decodeGifTopLeft(whole.left(cut.kept), QSize(1000, 700), 50);
             if (!cut.shown) {
                 ASSERT_FALSE(decoded.has_value());
                 EXPECT_EQ(decoded.error(), GifRegionError::Damaged);
@@ -409,30 +414,99 @@ TEST(GridPicture, SpecialFilesNeverBlockAndLeaveAPlainCanvas)
     alarm(30);
     for (const QString &file : { pipe, directory, link }) {
         SCOPED_TRACE(file.toStdString());
-        prefetchGridPicture(file, QSize(800, 600));
-        EXPECT_TRUE(loadGridPicture(file, QSize(800, 600)).isNull());
-        EXPECT_TRUE(loadGridPicture(file, QSize(1600, 900)).isNull());
+        prefetchGridPicture(file, QSize(800, 600), 50);
+        EXPECT_TRUE(loadGridPicture(file, QSize(800, 600), 50).isNull());
+        EXPECT_TRUE(loadGridPicture(file, QSize(1600, 900), 50).isNull());
     }
     alarm(0);
 }
 
-// Showing a small part of a large picture never holds the whole picture: the
-// process's peak memory grows by about the part, not by the 34 MB of the whole.
-TEST(GridPicture, SmallScreenDecodesWithoutHoldingTheWholePicture)
+// Showing a part of a large picture never holds the whole picture: a grid on a 4K
+// screen holds a strip of squares, and a part that does not repeat (asked for with
+// the wrong period) holds that part; the whole would be 3840 × 2176 × 4 bytes, 33 MB.
+TEST(GridPicture, DecodingNeverHoldsTheWholePicture)
 {
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("ccc.gif"));
     ASSERT_TRUE(QFile::copy(shippedPicture(QStringLiteral("ccc.gif")), file));
-    QFile peakReset(QStringLiteral("/proc/self/clear_refs"));
-    if (!peakReset.open(QIODevice::WriteOnly) || peakReset.write("5") != 1)
-        GTEST_SKIP() << "the peak memory of this process cannot be reset here";
-    peakReset.close();
-    const qint64 before = statusKiB("VmHWM:");
-    ASSERT_GT(before, 0);
+    const struct {
+        QSize screen;
+        int period;
+        qint64 growsLessThanKiB;
+    } cases[] = {
+        { QSize(3840, 2160), 32, 3 * 1024 },
+        { QSize(800, 600), 33, 8 * 1024 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.screen.width()) + " period " + std::to_string(c.period));
+        QFile peakReset(QStringLiteral("/proc/self/clear_refs"));
+        if (!peakReset.open(QIODevice::WriteOnly) || peakReset.write("5") != 1)
+            GTEST_SKIP() << "the peak memory of this process cannot be reset here";
+        peakReset.close();
+        const qint64 before = statusKiB("VmHWM:");
+        ASSERT_GT(before, 0);
 
-    const QPixmap shown = loadGridPicture(file, QSize(800, 600));
-    ASSERT_EQ(shown.size(), QSize(800, 600));
-    const qint64 grown = statusKiB("VmHWM:") - before;
-    // The part is 800 × 600 × 4 bytes, under 2 MB; the whole would be 3840 × 2176 × 4.
-    EXPECT_LT(grown, 8 * 1024) << "peak grew by " << grown << " KiB";
+        const TiledPixmap shown = loadGridPicture(file, c.screen, c.period);
+        ASSERT_EQ(shown.size, c.screen);
+        const qint64 grown = statusKiB("VmHWM:") - before;
+        EXPECT_LT(grown, c.growsLessThanKiB) << "peak grew by " << grown << " KiB";
+    }
+}
+
+// A picture that repeats every period pixels across and down is held as one tile,
+// and one that stops repeating anywhere in the part, in rows that come in order or
+// interlaced, is held whole; either way it is shown exactly as Qt decodes it.
+TEST(GridPicture, RepeatingPartIsHeldAsOneTileAndShownExactly)
+{
+    const struct {
+        const char *what;
+        GifLayout layout;
+        int pattern; // the period the pixels repeat with
+        int period; // the period asked for
+        QPoint breaks; // a pixel that breaks the pattern, or (-1, -1)
+        QSize part;
+        bool tiled;
+    } cases[] = {
+        { "repeating", { 300, 200, 3 }, 25, 25, { -1, -1 }, { 300, 200 }, true },
+        { "repeating, interlaced", { 1200, 90, 2, true }, 32, 32, { -1, -1 }, { 9999, 9999 },
+            true },
+        { "broken low down", { 1200, 90, 2 }, 32, 32, { 1000, 70 }, { 9999, 9999 }, false },
+        { "broken in the first row", { 1200, 90, 2 }, 32, 32, { 600, 0 }, { 9999, 9999 }, false },
+        { "broken in a late interlaced row", { 1200, 90, 2, true }, 32, 32, { 5, 33 },
+            { 9999, 9999 }, false },
+        { "broken below the part", { 1200, 90, 2 }, 32, 32, { 1000, 70 }, { 700, 50 }, true },
+        { "broken right of the part", { 1200, 90, 2, true }, 32, 32, { 800, 9 }, { 700, 90 },
+            true },
+        { "another period asked for", { 1200, 90, 2 }, 32, 30, { -1, -1 }, { 9999, 9999 }, false },
+        { "part within one period", { 20, 10, 2 }, 32, 32, { -1, -1 }, { 9999, 9999 }, true },
+    };
+    unsigned seed = 11;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const GifLayout &layout = c.layout;
+        // A random square of pattern × pattern colours, repeated.
+        std::vector<int> square
+            = somePixels({ c.pattern, c.pattern, layout.colourBits }, false, seed++);
+        std::vector<int> pixels;
+        for (int y = 0; y < layout.height; ++y)
+            for (int x = 0; x < layout.width; ++x)
+                pixels.push_back(square[size_t((y % c.pattern) * c.pattern + x % c.pattern)]);
+        if (c.breaks.x() >= 0) {
+            int &broken = pixels[size_t(c.breaks.y() * layout.width + c.breaks.x())];
+            broken = (broken + 1) % (1 << layout.colourBits);
+        }
+        const QByteArray gif = writeGif(layout, pixels);
+        const QImage whole = decodedByQt(gif);
+        ASSERT_EQ(whole.size(), QSize(layout.width, layout.height));
+
+        Result<TiledImage, GifRegionError> decoded = decodeGifTopLeft(gif, c.part, c.period);
+        ASSERT_TRUE(decoded.has_value()) << int(decoded.error());
+        const QRect expected(QPoint(0, 0), whole.size().boundedTo(c.part));
+        ASSERT_EQ(decoded->size, expected.size());
+        if (c.tiled)
+            EXPECT_EQ(decoded->tile.height(), std::min(c.period, expected.height()));
+        else
+            EXPECT_EQ(decoded->tile.size(), expected.size());
+        EXPECT_EQ(difference(toPixmap(std::move(*decoded)).toImage(), whole.copy(expected)), "");
+    }
 }

@@ -74,7 +74,7 @@ TEST(ShapeTable, GridPictureAndSizeItemsFollowTheClientWidth)
         Opened window(triangleKind(), QSize(c.width, 480));
         EXPECT_EQ(window.program.gridSize, c.size) << c.width;
         EXPECT_FALSE(window.canvas().background().isNull()) << c.width;
-        EXPECT_LE(window.canvas().background().width(), c.pictureWidthAtMost);
+        EXPECT_LE(window.canvas().background().size.width(), c.pictureWidthAtMost);
         EXPECT_EQ(window.actions().gridSizes->isEnabled(), c.sizesOffered) << c.width;
         EXPECT_EQ(window.actions().gridSize[0]->isEnabled(), c.largeOffered) << c.width;
     }

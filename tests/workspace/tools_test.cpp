@@ -28,7 +28,7 @@ TEST(Grid, HideShowAndSizesKeepTheirEnablingTable)
     OpenedWorkspace w(triangleKind());
     WorkspaceActions &a = w.actions();
     EXPECT_EQ(gridCommands(w), shown);
-    const QPixmap large = w.canvas().background();
+    const TiledPixmap large = w.canvas().background();
     ASSERT_FALSE(large.isNull());
 
     w.run(a.gridSize[2]);
