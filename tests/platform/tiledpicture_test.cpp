@@ -35,9 +35,10 @@ QImage painted(const QSize canvas, qreal ratio, const std::vector<QRect> &areas,
 
 } // namespace
 
-// Every area the canvas repaints, wherever it starts against the tile, at one or two
-// device pixels a pixel, shows the same pixels as the whole picture drawn there; the
-// tile is never drawn beyond the picture's own size.
+// Every area the canvas repaints, wherever it starts against the tile, at whole and
+// fractional device pixel ratios (where tile edges fall between device pixels), shows
+// the same pixels as the whole picture drawn there; the tile is never drawn beyond the
+// picture's own size.
 TEST(TiledPicture, AreasShowTheWholePicturesPixels)
 {
     const QSize size(400, 150);
@@ -47,7 +48,7 @@ TEST(TiledPicture, AreasShowTheWholePicturesPixels)
     const std::vector<QRect> areas = { QRect(0, 0, 500, 200), QRect(37, 23, 1, 1),
         QRect(3, 140, 120, 40), QRect(351, 7, 90, 77), QRect(74, 46, 74, 46), QRect(399, 149, 5, 5),
         QRect(410, 0, 20, 20) };
-    for (const qreal ratio : { 1.0, 2.0 }) {
+    for (const qreal ratio : { 1.0, 1.25, 1.5, 2.0 }) {
         for (const QRect &area : areas) {
             SCOPED_TRACE("ratio " + std::to_string(ratio) + " area at " + std::to_string(area.x())
                 + "," + std::to_string(area.y()));
