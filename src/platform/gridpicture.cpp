@@ -156,6 +156,12 @@ bool covers(QSize cached, QSize wanted)
             && wanted.height() <= cached.height());
 }
 
+// The cache already has, or is decoding, what is asked for.
+bool holds(const Cached &cache, const QString &path, QSize visible, int period)
+{
+    return cache.path == path && cache.period == period && covers(cache.visible, visible);
+}
+
 } // namespace
 
 void prefetchGridPicture(const QString &fileName, QSize visible, int period)
@@ -163,7 +169,7 @@ void prefetchGridPicture(const QString &fileName, QSize visible, int period)
     const QString path = QFileInfo(fileName).absoluteFilePath();
     QMutexLocker locker(&cacheLock);
     Cached &cache = cached();
-    if (cache.path == path && cache.period == period && covers(cache.visible, visible))
+    if (holds(cache, path, visible, period))
         return;
     cache = { path, visible, period, startDecoding(path, visible, period, std::launch::async), {} };
 }
@@ -174,8 +180,7 @@ TiledPixmap loadGridPicture(const QString &fileName, QSize visible, int period)
     QMutexLocker locker(&cacheLock);
     Cached &cache = cached();
     // A picture whose file has gone since it was decoded is not shown any more.
-    if (cache.path != path || cache.period != period || !covers(cache.visible, visible)
-        || !QFileInfo::exists(path))
+    if (!holds(cache, path, visible, period) || !QFileInfo::exists(path))
         cache = { path, visible, period,
             startDecoding(path, visible, period, std::launch::deferred), {} };
     if (cache.pixmap.isNull() && cache.image.valid()) {

@@ -76,27 +76,27 @@ bool TileCollector::begin(QSize size)
     }
     m_tileRowSeen.assign(size_t(tile.height()), false);
     m_row.resize(size_t(size.width()));
-    m_repeating = true;
     return true;
 }
 
 QRgb *TileCollector::row(int y)
 {
-    if (m_repeating)
+    if (repeating())
         return m_row.data();
     return reinterpret_cast<QRgb *>(m_whole.scanLine(y));
 }
 
 void TileCollector::rowDone(int y)
 {
-    if (!m_repeating)
+    if (!repeating())
         return;
     const int width = m_size.width();
     const int tileWidth = m_tile.width();
-    auto *tileRow = reinterpret_cast<QRgb *>(m_tile.scanLine(y % m_tile.height()));
-    const size_t seen = size_t(y % m_tile.height());
+    const int tileY = y % m_tile.height();
+    auto *tileRow = reinterpret_cast<QRgb *>(m_tile.scanLine(tileY));
+    const size_t seen = size_t(tileY);
     // A row repeats the period when each pixel equals the one a period before it.
-    bool repeats = width <= m_period
+    const bool repeats = width <= m_period
         || std::memcmp(
                m_row.data() + m_period, m_row.data(), size_t(width - m_period) * sizeof(QRgb))
             == 0;
@@ -122,7 +122,7 @@ bool TileCollector::keepWhole()
     }
     // The rows seen so far all repeated the tile; rows not yet seen get the same and
     // are written over when they come.
-    if (m_repeating) {
+    if (repeating()) {
         for (int y = 0; y < m_size.height(); ++y) {
             const int tileRow = y % m_tile.height();
             if (m_tileRowSeen[size_t(tileRow)])
@@ -130,7 +130,6 @@ bool TileCollector::keepWhole()
                     reinterpret_cast<const QRgb *>(m_tile.constScanLine(tileRow)), m_tile.width());
         }
     }
-    m_repeating = false;
     m_tile = QImage();
     m_tileRowSeen.clear();
     return true;
@@ -140,7 +139,7 @@ TiledImage TileCollector::take()
 {
     if (m_failed)
         return {};
-    if (!m_repeating)
+    if (!repeating())
         return { std::move(m_whole), m_size };
     if (std::find(m_tileRowSeen.begin(), m_tileRowSeen.end(), false) != m_tileRowSeen.end())
         return {};

@@ -58,6 +58,8 @@ public:
     TiledImage take();
 
 private:
+    // Still keeping one tile, as every row so far has repeated it.
+    bool repeating() const { return !m_tile.isNull(); }
     bool keepWhole();
 
     int m_period;
@@ -66,6 +68,5 @@ private:
     std::vector<bool> m_tileRowSeen;
     std::vector<QRgb> m_row;
     QImage m_whole;
-    bool m_repeating = false;
     bool m_failed = false;
 };
