@@ -36,12 +36,12 @@ void keepNoDialogState()
 }
 
 // Qt's own dialog is used on every desktop, as a platform's dialog would keep a
-// history of its own. It opens in the program's folder, whatever the last one
+// history of its own. It opens where the user can write, whatever the last one
 // showed; the folder is set again once the dialog has built its widgets.
-void prepare(QFileDialog &dialog)
+void prepare(QFileDialog &dialog, const QString &folder)
 {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setDirectory(programfolder::path());
+    dialog.setDirectory(folder);
 }
 
 } // namespace
@@ -77,8 +77,9 @@ void QtDialogs::notify(const QString &text, const QString &title)
 QString QtDialogs::openFileName(const QString &filter)
 {
     keepNoDialogState();
-    QFileDialog dialog(parent(), QString(), programfolder::path(), filefilter::toQtFilter(filter));
-    prepare(dialog);
+    const QString folder = programfolder::dialogFolder();
+    QFileDialog dialog(parent(), QString(), folder, filefilter::toQtFilter(filter));
+    prepare(dialog, folder);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -89,8 +90,9 @@ QString QtDialogs::openFileName(const QString &filter)
 QString QtDialogs::saveFileName(const QString &filter, const QString &defaultExtension)
 {
     keepNoDialogState();
-    QFileDialog dialog(parent(), QString(), programfolder::path(), filefilter::toQtFilter(filter));
-    prepare(dialog);
+    const QString folder = programfolder::dialogFolder();
+    QFileDialog dialog(parent(), QString(), folder, filefilter::toQtFilter(filter));
+    prepare(dialog, folder);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(defaultExtension);

@@ -92,6 +92,22 @@ void Navigator::openFile(const QString &path)
     m_dialogs->notify(QStringLiteral("よみこめませんでした。"), QStringLiteral("よみこみます"));
 }
 
+void Navigator::openHandedOverFile(const QString &path)
+{
+    if (QWidget *window = m_current) {
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+        window->raise();
+        window->activateWindow();
+    }
+    // A dialog open over the main menu is a window of its own, to be finished first.
+    if (!qobject_cast<MainMenuWindow *>(m_current.data()) || QApplication::activeModalWidget()) {
+        m_dialogs->notify(
+            QStringLiteral("いまの まどを とじてから ひらいてね。"), QStringLiteral("ひらく"));
+        return;
+    }
+    openFile(path);
+}
+
 void Navigator::endProgram()
 {
     QApplication::exit(0);

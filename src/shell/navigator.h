@@ -30,6 +30,10 @@ public:
     // file in the editor, left from the main menu as if the pupil had chosen it. A
     // file that cannot be read is reported over the main menu, which stays.
     void openFile(const QString &path);
+    // A file handed over by a second copy: the window on screen comes to the front,
+    // and the file opens as above when that is the main menu with nothing asked.
+    // Otherwise nothing is replaced, and the pupil is told to close the window first.
+    void openHandedOverFile(const QString &path);
 
     ProgramState &program() { return m_program; }
     // What each workspace window remembers between its openings.

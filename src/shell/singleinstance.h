@@ -18,7 +18,12 @@ public:
     // runtime folder) this copy runs without one: refusing would keep the program
     // from ever starting, while a second copy does no harm beyond a second window.
     [[nodiscard]] bool acquire();
+    // True after acquire() took the lock; a copy that runs without one does not.
+    bool holdsLock() const { return m_held; }
+    QString lockFile() const { return m_path; }
 
 private:
+    QString m_path;
     std::unique_ptr<QLockFile> m_lock;
+    bool m_held = false;
 };

@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "commandline.h"
+#include "filehandover.h"
 #include "navigator.h"
 #include "platform/fonts.h"
 #include "platform/gridpicture.h"
@@ -80,10 +81,18 @@ int run(int argc, char **argv, const std::function<void(QWidget *)> &mainMenuSho
     fonts::installSubstitutions();
 
     SingleInstance instance;
+    const QString handOverSocket = filehandover::socketBeside(instance.lockFile());
     if (!instance.acquire()) {
-        QtDialogs(nullptr).notify(QStringLiteral("下にあるよ"), QStringLiteral("警告"));
+        // A file from the desktop goes to the copy that runs; without one, or when that
+        // copy cannot be reached, the pupil is told where it is.
+        if (command->file.isEmpty() || !filehandover::handOver(handOverSocket, command->file))
+            QtDialogs(nullptr).notify(QStringLiteral("下にあるよ"), QStringLiteral("警告"));
         return 0;
     }
+    FileHandOverServer handOvers(handOverSocket);
+    // Only the holder of the lock may replace a socket that a copy now gone left behind.
+    if (instance.holdsLock())
+        (void)handOvers.listen();
     // The program's folder becomes the current folder. Pictures and file dialogs use
     // its path either way, so a folder that cannot be entered changes nothing.
     (void)programfolder::makeCurrent();
@@ -95,6 +104,8 @@ int run(int argc, char **argv, const std::function<void(QWidget *)> &mainMenuSho
     if (!command->file.isEmpty())
         QTimer::singleShot(
             0, &app, [&navigator, file = command->file] { navigator.openFile(file); });
+    QObject::connect(&handOvers, &FileHandOverServer::fileHandedOver, &app,
+        [&navigator](const QString &file) { navigator.openHandedOverFile(file); });
     // Work the main menu does not need waits until it is on screen: the icon is drawn
     // from its SVG at several sizes, and the grid picture a workspace window will start
     // with (it covers the screen, so the screen's width decides) is decoded while the

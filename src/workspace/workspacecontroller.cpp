@@ -136,12 +136,31 @@ void WorkspaceController::placeShapeZero()
     ws.table()[0].shown = true;
     ws.table()[0].color = ws.lines.color(0);
 
-    m_canvas.setMarkerSize(canvaslayers::cornerMarker, 20 * s, 20 * s);
-    m_canvas.setMarkerSize(canvaslayers::centreMarker, 40 * s, 40 * s);
+    sizeMarkers();
 
     // "ふつう" is pressed, which gives the selected shape (shape 0 at every opening)
     // width 3.
     ws.pressWidthOption(1);
+}
+
+void WorkspaceController::sizeMarkers()
+{
+    const float s = m_workspace.scale();
+    m_canvas.setMarkerSize(canvaslayers::cornerMarker, 20 * s, 20 * s);
+    m_canvas.setMarkerSize(canvaslayers::centreMarker, 40 * s, 40 * s);
+}
+
+void WorkspaceController::resize(QSize client)
+{
+    Workspace &ws = m_workspace;
+    const QSize before = ws.client;
+    ws.client = client;
+    m_canvas.setExtent(QRectF(QPointF(0, 0), QSizeF(client)));
+    sizeMarkers();
+    // The grid picture was cut to the old size; a larger canvas needs more of it.
+    const bool gridShown = m_actions->hideGrid->isEnabled();
+    if (gridShown && (client.width() > before.width() || client.height() > before.height()))
+        showGridPicture(ws.program.gridSize);
 }
 
 void WorkspaceController::leave()

@@ -31,10 +31,12 @@ public:
     const ShapeTable &shapes() const { return m_workspace.table(); }
     QSize client() const { return m_workspace.client; }
 
-    // The load steps of the window, whose client area has the given size. The window
-    // runs them again if a window manager's frame changes that size before the pupil
-    // has done anything.
+    // The load steps of the window, whose client area has the given size: once per
+    // opening.
     void open(QSize client);
+    // The client area took another size after the opening, as when a window manager's
+    // frame arrives: the canvas follows it, and nothing the pupil sees on it changes.
+    void resize(QSize client);
     // "もどる": the selection goes back to shape 0 for the next opening.
     void leave();
 
@@ -58,6 +60,7 @@ Q_SIGNALS:
 private:
     void connectActions();
     void placeShapeZero();
+    void sizeMarkers();
     CanvasModel::Cursor cursorAt(FloatPoint p) const;
     CanvasTool &activeTool();
 

@@ -296,25 +296,37 @@ void WorkspaceWindow::buildProblemPanel()
 
 void WorkspaceWindow::open(QSize screen)
 {
-    // The window's frame, title bar included, covers the screen's available area from
-    // its top-left corner; the window is not maximised.
-    QRect area(QPoint(0, 0), screen);
-    if (!screen.isValid()) {
-        const QScreen *primary = QGuiApplication::primaryScreen();
-        area = primary ? primary->availableGeometry() : QRect(0, 0, 1024, 768);
-    }
-    // A window manager frames the window only once it is shown: the window then opens
-    // again inside its frame.
-    widgets::whenFramed(this, [this, screen] { open(screen); });
-    const QSize outer = area.size().shrunkBy(widgets::frameMargins(this));
-    move(area.topLeft());
-    setFixedSize(outer);
-    const QSize client(outer.width(), outer.height() - menuBar()->sizeHint().height());
-    m_controller->open(client);
-    centralWidget()->setFixedSize(client);
+    m_screen = screen;
+    m_controller->open(fitToScreen());
+    centralWidget()->setFixedSize(m_controller->client());
     applyLayout();
     if (auto *text = findChild<QLabel *>(QStringLiteral("lblmondai")))
         text->setText(panelText(m_controller->problemText()));
+    // A window manager frames the window only once it is shown, and the frame takes
+    // room from the screen.
+    widgets::whenFramed(this, [this] { placeOnScreen(); });
+}
+
+void WorkspaceWindow::placeOnScreen()
+{
+    m_controller->resize(fitToScreen());
+    centralWidget()->setFixedSize(m_controller->client());
+    applyLayout();
+}
+
+QSize WorkspaceWindow::fitToScreen()
+{
+    // The window's frame, title bar included, covers the screen's available area from
+    // its top-left corner; the window is not maximised.
+    QRect area(QPoint(0, 0), m_screen);
+    if (!m_screen.isValid()) {
+        const QScreen *primary = QGuiApplication::primaryScreen();
+        area = primary ? primary->availableGeometry() : QRect(0, 0, 1024, 768);
+    }
+    const QSize outer = area.size().shrunkBy(widgets::frameMargins(this));
+    move(area.topLeft());
+    setFixedSize(outer);
+    return { outer.width(), outer.height() - menuBar()->sizeHint().height() };
 }
 
 void WorkspaceWindow::applyLayout()

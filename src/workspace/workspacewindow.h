@@ -32,6 +32,12 @@ public:
     ~WorkspaceWindow() override;
 
     WorkspaceController &controller() { return *m_controller; }
+
+    // Places and sizes the window to cover the screen inside the frame it has now, as
+    // when a window manager's frame arrives after the window was shown. Only the
+    // window's place and size, and what follows from them, change: the drawing, the
+    // tools, the grid and the problem stay as they are.
+    void placeOnScreen();
     CanvasWidget *canvas() const { return m_canvas; }
 
 private:
@@ -39,6 +45,8 @@ private:
     void buildControls();
     void buildProblemPanel();
     void open(QSize screen);
+    // Covers the screen with the window's frame; returns the client area left.
+    QSize fitToScreen();
     void applyLayout();
     void backToMainMenu();
 
@@ -48,6 +56,7 @@ private:
     template<typename Widget> Widget *placed(Widget *widget, const QString &name);
 
     Navigation &m_navigation;
+    QSize m_screen; // replaces the primary screen's available area when valid
     std::unique_ptr<Dialogs> m_ownDialogs;
     std::unique_ptr<ToolDialogs> m_ownToolDialogs;
     WorkspaceController *m_controller = nullptr;

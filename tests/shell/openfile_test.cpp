@@ -105,3 +105,46 @@ TEST(OpenFile, AFileThatCannotBeReadIsReportedOverTheMainMenu)
             << c.name << ": the main menu stays";
     }
 }
+
+// A file handed over by a second copy opens only over the main menu; a workspace or
+// the editor keeps what it shows, and the pupil is told what to do.
+TEST(OpenFile, AHandedOverFileOpensOnlyFromTheMainMenu)
+{
+    ShapeTable table;
+    table.lastShape = 1;
+    for (int i = 0; i <= 1; ++i) {
+        table[i].shown = true;
+        table[i].width = 4;
+        table[i].corners = { { { 30.0f * float(i + 1), 20 }, { 200, 40 }, { 90, 160 } } };
+    }
+    const QString closeFirst = QStringLiteral("いまの まどを とじてから ひらいてね。");
+
+    Desktop desktop;
+    const QString file = desktop.path("handed.tk3");
+    writeBytes(file, drawingfile::writeDrawing(table, triangleKind()));
+    desktop.navigator.openHandedOverFile(file);
+    auto *window = qobject_cast<WorkspaceWindow *>(desktop.navigator.currentWindow());
+    ASSERT_NE(window, nullptr) << "opened from the main menu";
+    EXPECT_EQ(drawingfile::writeDrawing(window->controller().shapes(), triangleKind()),
+        drawingfile::writeDrawing(table, triangleKind()));
+    EXPECT_FALSE(desktop.told(closeFirst));
+
+    // Over the open workspace: the pupil's drawing stays, and the file waits.
+    ShapeTable other = table;
+    other.lastShape = 0;
+    const QString second = desktop.path("second.tk3");
+    writeBytes(second, drawingfile::writeDrawing(other, triangleKind()));
+    desktop.navigator.openHandedOverFile(second);
+    EXPECT_EQ(desktop.navigator.currentWindow(), window);
+    EXPECT_EQ(window->controller().shapes().lastShape, 1);
+    EXPECT_TRUE(desktop.told(closeFirst));
+
+    // Over the editor alike.
+    Desktop editing;
+    qobject_cast<MainMenuWindow *>(editing.navigator.currentWindow())
+        ->goTo(MainMenuWindow::Destination::Editor);
+    QWidget *editor = editing.navigator.currentWindow();
+    editing.navigator.openHandedOverFile(file);
+    EXPECT_EQ(editing.navigator.currentWindow(), editor);
+    EXPECT_TRUE(editing.told(closeFirst));
+}

@@ -8,8 +8,12 @@
 //       saves and loads <folder>/drawing.tk3 through the real file dialogs, opens the
 //       file dialog once more after browsing elsewhere, and adds a custom colour in
 //       the colour dialog, the way a pupil would; prints the folder each file dialog
-//       opened in, one per line.
+//       opened in, one per line;
+//   helperprocess hand-over <socket> <path> <milliseconds>
+//       hands the path to the copy listening on the socket as a second copy does, and
+//       prints "taken" or "refused".
 #include "platform/qtdialogs.h"
+#include "shell/filehandover.h"
 #include "shell/singleinstance.h"
 
 #include <QApplication>
@@ -138,15 +142,28 @@ int useDialogs(int argc, char **argv)
     return 0;
 }
 
+int handOver(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const bool taken = filehandover::handOver(QString::fromLocal8Bit(argv[2]),
+        QString::fromLocal8Bit(argv[3]), QByteArray(argv[4]).toInt());
+    std::printf("%s\n", taken ? "taken" : "refused");
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (argc == 5 && QByteArray(argv[1]) == "hand-over")
+        return handOver(argc, argv);
     const QByteArray mode = argc == 3 ? QByteArray(argv[1]) : QByteArray();
     if (mode == "hold-lock")
         return holdLock(argc, argv);
     if (mode == "dialogs")
         return useDialogs(argc, argv);
-    std::fprintf(stderr, "usage: helperprocess hold-lock <lock file> | dialogs <folder>\n");
+    std::fprintf(stderr,
+        "usage: helperprocess hold-lock <lock file> | dialogs <folder> | "
+        "hand-over <socket> <path> <milliseconds>\n");
     return 1;
 }

@@ -1,3 +1,4 @@
+#include "drawfile/drawingfile.h"
 #include "platform/canvaswidget.h"
 #include "support/workspacewindowfixture.h"
 #include "workspace/workspacewindow.h"
@@ -199,5 +200,51 @@ TEST(WorkspaceWindow, TheProblemPanelLaysOutNoMoreThanItCanShow)
         const QString shown = w.find<QLabel>(QStringLiteral("lblmondai"))->text();
         EXPECT_TRUE(problem.startsWith(shown));
         EXPECT_EQ(shown.size(), std::min<qsizetype>(problem.size(), 4000));
+    }
+}
+
+TEST(WorkspaceWindow, AFrameArrivingLaterChangesOnlyTheWindowsPlace)
+{
+    // A window manager frames the window after it is shown, when the pupil may already
+    // have a drawing in it: one opened from the desktop, or loaded at once.
+    for (const ShapeKind *kind : { &triangleKind(), &quadrilateralKind() }) {
+        SCOPED_TRACE(kind->texts.windowName.toStdString());
+        Window w(*kind);
+        w.program.problems.problemMode = true;
+        w.program.problems.lastIndex = 1;
+        w.program.problems.texts[1] = QStringLiteral("二つめの問題");
+        delete w.window;
+        w.window = new WorkspaceWindow(
+            *kind, w.memory, w.program, w.navigation, &w.dialogs, &w.dialogs, QSize(1016, 740));
+        w.window->show();
+        ShapeTable drawing;
+        drawing.lastShape = 1;
+        for (int i = 0; i <= 1; ++i) {
+            drawing[i].shown = i == 0;
+            drawing[i].color = 0x000000FFu;
+            drawing[i].width = 6;
+            drawing[i].corners = { { { 40.0f + float(i), 30 }, { 300, 60 }, { 120, 250 } } };
+            drawing[i].fourthCorner = { QStringLiteral("20"), QStringLiteral("200") };
+        }
+        w.controller().replaceDrawing(drawing);
+        w.click("cmdhkesu");
+        w.click("cmdmondai");
+        w.click("cmdtugi");
+        w.dialogs.typed = { QStringLiteral("3") };
+        w.click("cmdcompas");
+        const ToolMode armed = w.memory.tool;
+        ASSERT_EQ(armed, ToolMode::Compass);
+        const QByteArray before = drawingfile::writeDrawing(w.table(), *kind);
+
+        // The frame takes a title bar and borders from the screen.
+        w.window->placeOnScreen();
+
+        EXPECT_EQ(drawingfile::writeDrawing(w.table(), *kind), before) << "the drawing stays";
+        EXPECT_EQ(w.memory.tool, armed) << "the compass stays armed";
+        EXPECT_EQ(w.program.compassRadius, 3);
+        EXPECT_TRUE(w.canvas().background().isNull()) << "the grid stays hidden";
+        EXPECT_TRUE(w.action(QStringLiteral("mnuhtukeru"))->isEnabled());
+        EXPECT_EQ(
+            w.find<QLabel>(QStringLiteral("lblmondai"))->text(), QStringLiteral("二つめの問題"));
     }
 }
