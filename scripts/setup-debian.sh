@@ -12,6 +12,9 @@ packages=(
   poppler-utils
   # The end-to-end tests measure windows with xwininfo, also under a window manager.
   x11-utils twm
+  # The installed program is opened the way a file manager opens a drawing: gio finds
+  # it through the desktop entry, which desktop-file-utils indexes by file type.
+  libglib2.0-bin desktop-file-utils
 )
 
 missing=()

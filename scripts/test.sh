@@ -31,3 +31,6 @@ echo "== package, install and start the installed program"
 $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --reinstall ./build/miltan_*.deb >/dev/null
 test -x /opt/miltan/miltan && test -f /opt/miltan/aaa.gif && test -f /usr/share/applications/miltan.desktop
 bash tests/e2e/single_instance.sh /usr/bin/miltan
+# As a pupil runs it: a normal account, files through the real dialogs and from gio.
+# It makes that account, so it runs as root.
+$sudo bash tests/e2e/installed_as_pupil.sh

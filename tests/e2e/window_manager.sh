@@ -5,6 +5,7 @@
 #     screen by their outer frames, title bar included, within two pixels;
 #   - the triangle workspace's frame covers the screen and never extends past it;
 #     without a window manager the window itself lies at 0,0 and covers the screen.
+# twm runs with the tests' own twmrc (see start_twm in xdisplay.sh).
 set -euo pipefail
 program=$1
 screen_width=1366
@@ -19,6 +20,7 @@ stop_session() {
 trap 'stop_session; rm -rf "$work"' EXIT
 unset QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME
 source "$(dirname "$0")/xdisplay.sh"
+source "$(dirname "$0")/program_windows.sh"
 
 fail() {
   echo "FAIL ($session): $*"
@@ -31,13 +33,8 @@ start_display() { # name of the window manager, or none
   start_xvfb ${screen_width}x${screen_height} "$work/$1"
   pids+=($xvfb)
   if [ "$1" = twm ]; then
-    twm >/dev/null 2>&1 &
-    pids+=($!)
-    # twm has taken over once it has asked for the root window's substructure events.
-    for _ in $(seq 300); do
-      xwininfo -root -children | grep -q '"TWM' && break
-      sleep 0.1
-    done
+    start_twm "$work/$1" || fail "no window manager"
+    pids+=("$twm")
   fi
 }
 
@@ -56,47 +53,6 @@ stop_program() {
   wait "$program_pid" 2>/dev/null || true
 }
 
-
-# The outer rectangle "x y width height" of a window's frame: the ancestor just below
-# the root window, with its border. Without a window manager that is the window itself.
-# A fifth field tells whether the window has been put into a frame yet (1) or not (0).
-frame_of() { # window id
-  local window=$1 root parent framed=0
-  root=$(xwininfo -root | awk '/Window id:/ {print $4}')
-  while :; do
-    parent=$(xwininfo -id "$window" -tree | awk '/Parent window id:/ {print $4}')
-    [ "$parent" = "$root" ] && break
-    window=$parent
-    framed=1
-  done
-  # xwininfo gives the outer corner of the border and the size inside it.
-  xwininfo -id "$window" | awk -v framed=$framed '
-    /Absolute upper-left X:/ {x = $4} /Absolute upper-left Y:/ {y = $4}
-    /Width:/ {w = $2} /Height:/ {h = $2} /Border width:/ {b = $3}
-    END {print x, y, w + 2 * b, h + 2 * b, framed}'
-}
-
-client_of() { # window id
-  xwininfo -id "$1" | awk '
-    /Absolute upper-left X:/ {x = $4} /Absolute upper-left Y:/ {y = $4}
-    /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}'
-}
-
-# Waits until check succeeds on the window's frame: the frame arrives, and the window
-# moves, a moment after the window is shown.
-settled() { # window id, check function
-  local framed
-  for _ in $(seq 300); do
-    read -r x y w h framed < <(frame_of "$1")
-    # Under a window manager, only a framed window has its final place.
-    if [ "$session" = none ] || [ "$framed" = 1 ]; then
-      "$2" && return 0
-    fi
-    sleep 0.1
-  done
-  return 1
-}
-
 centred() {
   local dx=$((2 * x + w - screen_width)) dy=$((2 * y + h - screen_height))
   [ "${dx#-}" -le 4 ] && [ "${dy#-}" -le 4 ]
@@ -104,15 +60,6 @@ centred() {
 
 covers_screen() {
   [ "$x" -eq 0 ] && [ "$y" -eq 0 ] && [ "$w" -eq $screen_width ] && [ "$h" -eq $screen_height ]
-}
-
-# Clicks a point of the main menu's client area below its menu bar (at 96 dots per
-# inch; the client area is 452 pixels high).
-click_in_main_menu() { # x y
-  local menu
-  menu=$(wait_for_window "ミルタン") || fail "main menu not shown"
-  eval "$(xdotool getwindowgeometry --shell "$menu")"
-  xdotool mousemove $((X + $1)) $((Y + HEIGHT - 452 + $2)) click 1
 }
 
 check_session() { # window manager or none
@@ -125,7 +72,7 @@ check_session() { # window manager or none
   settled "$menu" centred || fail "main menu frame at $x,$y size ${w}x$h is not centred"
   echo "$session: main menu frame at $x,$y size ${w}x$h"
   # "三角形" (Command1) has its middle at (148, 96).
-  click_in_main_menu 148 96
+  click_in_main_menu 148 96 || fail "main menu not shown"
   workspace=$(wait_for_window "三角形を作ろう") || fail "the triangle workspace did not open"
   settled "$workspace" covers_screen \
     || fail "workspace frame at $x,$y size ${w}x$h does not cover the screen exactly"
@@ -137,12 +84,7 @@ check_session() { # window manager or none
     [ "$h" -lt $screen_height ] || fail "the title bar leaves no room: client ${w}x$h"
   fi
   echo "$session: workspace frame at $frame, client at $x,$y size ${w}x$h"
-  # "コンパス" (cmdcompas) has its middle at (49, 517) layout units in the tool column,
-  # whose scale is (client height less the menu bar) / 680 on this screen. The menu
-  # bar's height is taken as 25 pixels; a few pixels either way still hit the button.
-  read -r cx cy < <(awk -v x="$x" -v y="$y" -v h="$h" \
-    'BEGIN {t = (h - 25) / 680; printf "%d %d\n", x + 49 * t, y + 25 + 517 * t}')
-  xdotool mousemove "$cx" "$cy" click 1
+  click_tool "$workspace" compass
   local compass
   compass=$(wait_for_window "コンパスをつかう") || fail "the compass dialog did not open"
   settled "$compass" centred || fail "compass dialog frame at $x,$y size ${w}x$h is not centred"
@@ -151,7 +93,7 @@ check_session() { # window manager or none
 
   start_program
   # "問題をつくる" (Command3) has its middle at (148, 276).
-  click_in_main_menu 148 276
+  click_in_main_menu 148 276 || fail "main menu not shown"
   editor=$(wait_for_window "問題を作る") || fail "the problem editor did not open"
   settled "$editor" centred || fail "problem editor frame at $x,$y size ${w}x$h is not centred"
   echo "$session: problem editor frame at $x,$y size ${w}x$h"
