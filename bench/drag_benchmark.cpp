@@ -59,7 +59,7 @@ void wholeShapeDragMove(benchmark::State &state, const ShapeKind &kind, bool far
     program.compassRadius = 3;
 
     const layout::WorkspaceLayout layout = layout::workspaceLayout(client.width(), client.height());
-    const QRect canvasRect = layout.find(QStringLiteral("picmain"))->rect;
+    const QRect canvasRect = layout.rect(layout::Control::Canvas);
     CanvasWidget canvas(controller.canvas());
     canvas.resize(canvasRect.size());
     QImage image(canvasRect.size(), QImage::Format_ARGB32_Premultiplied);

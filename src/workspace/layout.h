@@ -13,10 +13,53 @@
 
 #include <QRect>
 #include <QString>
+#include <array>
+#include <optional>
 #include <vector>
 
 namespace layout
 {
+
+// The controls of a workspace window that the layout places, in the order it places
+// them.
+enum class Control {
+    Canvas, // picmain
+    ToolColumn, // pictool
+    SettingsPanel, // pictool1: the selected shape's settings
+    InstrumentPanel, // pictool2: compass and protractor
+    ShowProblems, // cmdmondai
+    ProblemPanel, // picmondai, on the canvas
+    ProblemText, // lblmondai
+    ProblemHint, // lblsetumei
+    NextProblem, // cmdtugi
+    PreviousProblem, // cmdmodoru
+    Load, // cmdyomikomi
+    Save, // cmdhozon
+    NewShape, // cmdsankaku
+    HideGrid, // cmdhkesu
+    ShowGrid, // cmdhdasu
+    Colour, // cmdiro
+    WidthThin, // op1_0
+    WidthNormal, // op1_1
+    WidthThick, // op1_2
+    WidthThickest, // op1_3
+    DeleteShape, // cmdkesu
+    Compass, // cmdcompas
+    EraseCircles, // cmdyarinaosi
+    Protractor, // cmdbundoki
+    ClearProtractor, // cmdclear
+    RestoreShapes, // cmdmodosu
+    Back, // cmdend
+};
+inline constexpr int controlCount = int(Control::Back) + 1;
+
+// The name the window's design gives a control: its objectName, which those who
+// script the program find it by. Set once, where the window makes the control.
+QString objectName(Control control);
+
+// The width options op1_0 … op1_3 in order.
+inline constexpr std::array<Control, 4> widthOptions { Control::WidthThin, Control::WidthNormal,
+    Control::WidthThick, Control::WidthThickest };
 
 // The window's scale: client width / 1016, in single precision.
 float scaleFor(int clientWidth);
@@ -26,23 +69,18 @@ float scaleFor(int clientWidth);
 float toolScaleFor(int clientWidth, int clientHeight);
 
 struct Placement {
-    QString control; // objectName of the control
-    QString container; // objectName of its container; empty for the window's client area
+    std::optional<Control> container; // empty for the window's client area
     QRect rect; // in pixels of its container
-};
-
-struct FontSize {
-    QString control;
-    double points;
+    std::optional<double> fontPoints; // for the controls whose text follows the scale
 };
 
 struct WorkspaceLayout {
     float scale = 1; // the canvas and what lies on it
     float toolScale = 1; // the tool column and what lies in it
-    std::vector<Placement> placements; // in the order the controls are placed
-    std::vector<FontSize> fonts;
+    std::array<Placement, controlCount> placements {}; // by control
 
-    const Placement *find(const QString &control) const;
+    const Placement &operator[](Control control) const { return placements[size_t(control)]; }
+    QRect rect(Control control) const { return (*this)[control].rect; }
 };
 
 // border is the width of the frame of the problem panel on each side, which makes

@@ -323,8 +323,7 @@ printing::PrintScene WorkspaceController::printScene() const
     printing::PrintScene scene;
     const layout::WorkspaceLayout placement
         = layout::workspaceLayout(ws.client.width(), ws.client.height());
-    if (const layout::Placement *canvas = placement.find(QStringLiteral("picmain")))
-        scene.canvasSize = canvas->rect.size();
+    scene.canvasSize = placement.rect(layout::Control::Canvas).size();
     // The grid is shown while it can be hidden; its size stays the last one used.
     scene.gridShown = m_actions->hideGrid->isEnabled();
     scene.pixelsPerSquare = gridsizes::pixelsPerSquare(ws.program.gridSize);

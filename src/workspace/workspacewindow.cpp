@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+using layout::Control;
+
 namespace
 {
 
@@ -105,10 +107,10 @@ WorkspaceWindow::WorkspaceWindow(const ShapeKind &kind, WorkspaceMemory &memory,
 
 WorkspaceWindow::~WorkspaceWindow() = default;
 
-template<typename Widget> Widget *WorkspaceWindow::placed(Widget *widget, const QString &name)
+template<typename Widget> Widget *WorkspaceWindow::placed(Widget *widget, layout::Control control)
 {
-    widget->setObjectName(name);
-    m_placed.insert(name, widget);
+    widget->setObjectName(layout::objectName(control));
+    m_placed[size_t(control)] = widget;
     return widget;
 }
 
@@ -119,11 +121,11 @@ QMenu *WorkspaceWindow::addMenu(QMenu *parent, const QString &name, const QStrin
     return menu;
 }
 
-QAbstractButton *WorkspaceWindow::addButton(QWidget *parent, const char *name,
+QAbstractButton *WorkspaceWindow::addButton(QWidget *parent, layout::Control control,
     const QString &caption, quint32 face, const QString &tooltip, QAction *command, bool bold)
 {
     QPushButton *button = widgets::makeButton(parent, QString(), caption, tooltip);
-    placed(button, QString::fromLatin1(name));
+    placed(button, control);
     widgets::setFaceColor(button, face);
     QFont font = button->font();
     font.setBold(bold);
@@ -197,23 +199,25 @@ void WorkspaceWindow::buildControls()
     auto *client = new QWidget(this);
     setCentralWidget(client);
 
-    QFrame *tool = placed(makePanel(client, 0x00C0C0C0), QStringLiteral("pictool"));
-    addButton(tool, "cmdsankaku", t.newShapeCaption, 0x0000FF00, t.newShapeTooltip, a.newShape);
-    addButton(tool, "cmdyomikomi", QStringLiteral("よみこむ"), 0x00FF00FF,
+    QFrame *tool = placed(makePanel(client, 0x00C0C0C0), Control::ToolColumn);
+    addButton(
+        tool, Control::NewShape, t.newShapeCaption, 0x0000FF00, t.newShapeTooltip, a.newShape);
+    addButton(tool, Control::Load, QStringLiteral("よみこむ"), 0x00FF00FF,
         QStringLiteral("今まで作ったものをよみこめるよ。"), a.load);
-    addButton(tool, "cmdmondai", QStringLiteral("もんだい"), 0x00FFFFFF,
+    addButton(tool, Control::ShowProblems, QStringLiteral("もんだい"), 0x00FFFFFF,
         QStringLiteral("もんだいがでるよ"), a.showProblems, true);
-    addButton(tool, "cmdhozon", QStringLiteral("ほぞん"), 0x00FF00FF,
+    addButton(tool, Control::Save, QStringLiteral("ほぞん"), 0x00FF00FF,
         QStringLiteral("作ったものを保存できるよ。"), a.save);
-    addButton(tool, "cmdhkesu", QStringLiteral("方眼をけす"), 0x00FFFF00,
+    addButton(tool, Control::HideGrid, QStringLiteral("方眼をけす"), 0x00FFFF00,
         QStringLiteral("方眼をけします。"), a.hideGrid);
-    addButton(tool, "cmdhdasu", QStringLiteral("方眼をだす"), 0x00FFFF00,
+    addButton(tool, Control::ShowGrid, QStringLiteral("方眼をだす"), 0x00FFFF00,
         QStringLiteral("方眼を出します。"), a.showGrid);
 
-    QFrame *settings = placed(makePanel(tool, 0x00FFFFC0), QStringLiteral("pictool1"));
+    QFrame *settings = placed(makePanel(tool, 0x00FFFFC0), Control::SettingsPanel);
     follow(a.settings, settings,
         [settings](const QAction *state) { settings->setVisible(state->isEnabled()); });
-    addButton(settings, "cmdiro", QStringLiteral("色"), 0x0000FF00, t.colourTooltip, a.color);
+    addButton(
+        settings, Control::Colour, QStringLiteral("色"), 0x0000FF00, t.colourTooltip, a.color);
     const QString widthTooltips[]
         = { QStringLiteral("線がほそい"), QStringLiteral("線はふつうの太さ"),
               QStringLiteral("線は太い"), QStringLiteral("線はもっと太い") };
@@ -222,26 +226,25 @@ void WorkspaceWindow::buildControls()
     auto *widthOptions = new QButtonGroup(settings);
     for (size_t k = 0; k < a.widthOption.size(); ++k) {
         QAction *option = a.widthOption[k];
-        const QByteArray name = "op1_" + QByteArray::number(qulonglong(k));
-        QAbstractButton *button = addButton(settings, name.constData(), option->text(), 0x0000FF00,
-            widthTooltips[k], option, k == 3);
+        QAbstractButton *button = addButton(settings, layout::widthOptions[k], option->text(),
+            0x0000FF00, widthTooltips[k], option, k == 3);
         widthOptions->addButton(button, int(k));
     }
-    addButton(
-        settings, "cmdkesu", QStringLiteral("けす"), 0x0000FF00, t.deleteTooltip, a.deleteShape);
-    addButton(
-        tool, "cmdmodosu", QStringLiteral("もどす"), 0x0000FF00, t.restoreTooltip, a.restoreShapes);
+    addButton(settings, Control::DeleteShape, QStringLiteral("けす"), 0x0000FF00, t.deleteTooltip,
+        a.deleteShape);
+    addButton(tool, Control::RestoreShapes, QStringLiteral("もどす"), 0x0000FF00, t.restoreTooltip,
+        a.restoreShapes);
 
-    QFrame *instruments = placed(makePanel(tool, 0x00C0FFFF), QStringLiteral("pictool2"));
-    addButton(instruments, "cmdcompas", QStringLiteral("コンパス"), 0x0000FFFF,
+    QFrame *instruments = placed(makePanel(tool, 0x00C0FFFF), Control::InstrumentPanel);
+    addButton(instruments, Control::Compass, QStringLiteral("コンパス"), 0x0000FFFF,
         QStringLiteral("コンパスで円がかけるよ"), a.compass, true);
-    addButton(instruments, "cmdyarinaosi", QStringLiteral("円をけす"), 0x0000FFFF,
+    addButton(instruments, Control::EraseCircles, QStringLiteral("円をけす"), 0x0000FFFF,
         t.eraseCirclesTooltip, a.eraseCircles);
-    addButton(instruments, "cmdbundoki", QStringLiteral("ぶんどき"), 0x0000FFFF,
+    addButton(instruments, Control::Protractor, QStringLiteral("ぶんどき"), 0x0000FFFF,
         t.protractorTooltip, a.protractor, true);
-    addButton(instruments, "cmdclear", QStringLiteral("ぶんどきをけす"), 0x0000FFFF,
+    addButton(instruments, Control::ClearProtractor, QStringLiteral("ぶんどきをけす"), 0x0000FFFF,
         t.clearProtractorTooltip, a.clearProtractor);
-    addButton(tool, "cmdend", QStringLiteral("もどる"), 0x000000FF,
+    addButton(tool, Control::Back, QStringLiteral("もどる"), 0x000000FF,
         QStringLiteral("おわりにする。"), a.back);
 
     // The cursor shown over a shape's middle, kept as a hidden picture of the window.
@@ -250,7 +253,7 @@ void WorkspaceWindow::buildControls()
     cursorPicture->setPixmap(QPixmap(QStringLiteral(":/imgicon1.png")));
     cursorPicture->hide();
 
-    m_canvas = placed(new CanvasWidget(m_controller->canvas(), client), QStringLiteral("picmain"));
+    m_canvas = placed(new CanvasWidget(m_controller->canvas(), client), Control::Canvas);
     connect(m_canvas, &CanvasWidget::pressed, m_controller, &WorkspaceController::press);
     connect(m_canvas, &CanvasWidget::moved, m_controller, &WorkspaceController::move);
     connect(m_canvas, &CanvasWidget::released, m_controller, &WorkspaceController::release);
@@ -263,7 +266,7 @@ void WorkspaceWindow::buildProblemPanel()
     const ShapeKind::Texts &t = m_controller->kind().texts;
     WorkspaceActions &a = m_controller->actions();
 
-    QFrame *panel = placed(makePanel(m_canvas, 0x00FFFFFF), QStringLiteral("picmondai"));
+    QFrame *panel = placed(makePanel(m_canvas, 0x00FFFFFF), Control::ProblemPanel);
     m_problemPanel = panel;
     panel->setFrameStyle(QFrame::Box | QFrame::Plain);
     panel->setLineWidth(problemPanelBorder);
@@ -272,7 +275,7 @@ void WorkspaceWindow::buildProblemPanel()
     auto *hider = new ClickToHide(panel);
     panel->installEventFilter(hider);
 
-    auto *text = placed(new QLabel(panel), QStringLiteral("lblmondai"));
+    auto *text = placed(new QLabel(panel), Control::ProblemText);
     text->setTextFormat(Qt::PlainText);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -282,15 +285,15 @@ void WorkspaceWindow::buildProblemPanel()
     connect(m_controller, &WorkspaceController::problemTextChanged, text,
         [text](const QString &problem) { text->setText(panelText(problem)); });
 
-    auto *hint = placed(
-        new QLabel(QStringLiteral("クリックするときえます"), panel), QStringLiteral("lblsetumei"));
+    auto *hint
+        = placed(new QLabel(QStringLiteral("クリックするときえます"), panel), Control::ProblemHint);
     hint->setAlignment(Qt::AlignCenter);
     widgets::setTextColor(hint, 0x00FF0000);
     hint->installEventFilter(hider);
 
-    addButton(panel, "cmdmodoru", QStringLiteral("もどる"), 0x00FF00FF, t.previousProblemTooltip,
-        a.previousProblem);
-    addButton(panel, "cmdtugi", QStringLiteral("次の問題"), 0x00FFFF80,
+    addButton(panel, Control::PreviousProblem, QStringLiteral("もどる"), 0x00FF00FF,
+        t.previousProblemTooltip, a.previousProblem);
+    addButton(panel, Control::NextProblem, QStringLiteral("次の問題"), 0x00FFFF80,
         QStringLiteral("次の問題がでてきます。"), a.nextProblem);
 }
 
@@ -300,8 +303,8 @@ void WorkspaceWindow::open(QSize screen)
     m_controller->open(fitToScreen());
     centralWidget()->setFixedSize(m_controller->client());
     applyLayout();
-    if (auto *text = findChild<QLabel *>(QStringLiteral("lblmondai")))
-        text->setText(panelText(m_controller->problemText()));
+    static_cast<QLabel *>(m_placed[size_t(Control::ProblemText)])
+        ->setText(panelText(m_controller->problemText()));
     // A window manager frames the window only once it is shown, and the frame takes
     // room from the screen.
     widgets::whenFramed(this, [this] { placeOnScreen(); });
@@ -334,20 +337,17 @@ void WorkspaceWindow::applyLayout()
     const QSize client = m_controller->client();
     const layout::WorkspaceLayout layout
         = layout::workspaceLayout(client.width(), client.height(), problemPanelBorder);
-    for (const layout::Placement &placement : layout.placements) {
-        QWidget *widget = m_placed.value(placement.control);
-        if (!widget)
-            continue;
+    for (size_t control = 0; control < m_placed.size(); ++control) {
+        QWidget *widget = m_placed[control];
+        const layout::Placement &placement = layout.placements[control];
         // Places in the problem panel count from the inside of its border.
-        const bool inPanel = widget->parentWidget() == m_problemPanel;
+        const bool inPanel = placement.container == Control::ProblemPanel;
         widget->setGeometry(inPanel
                 ? placement.rect.translated(problemPanelBorder, problemPanelBorder)
                 : placement.rect);
-    }
-    for (const layout::FontSize &size : layout.fonts) {
-        if (QWidget *widget = m_placed.value(size.control)) {
+        if (placement.fontPoints) {
             QFont font = widget->font();
-            font.setPointSizeF(std::max(1.0, size.points));
+            font.setPointSizeF(std::max(1.0, *placement.fontPoints));
             widget->setFont(font);
         }
     }

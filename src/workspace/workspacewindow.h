@@ -3,8 +3,10 @@
 // anew at each opening, forwards the canvas's mouse to it and shows its state.
 #pragma once
 
-#include <QHash>
+#include "layout.h"
+
 #include <QMainWindow>
+#include <array>
 #include <memory>
 
 class CanvasWidget;
@@ -51,9 +53,9 @@ private:
     void backToMainMenu();
 
     QMenu *addMenu(QMenu *parent, const QString &name, const QString &caption);
-    QAbstractButton *addButton(QWidget *parent, const char *name, const QString &caption,
+    QAbstractButton *addButton(QWidget *parent, layout::Control control, const QString &caption,
         quint32 face, const QString &tooltip, QAction *command, bool bold = false);
-    template<typename Widget> Widget *placed(Widget *widget, const QString &name);
+    template<typename Widget> Widget *placed(Widget *widget, layout::Control control);
 
     Navigation &m_navigation;
     QSize m_screen; // replaces the primary screen's available area when valid
@@ -61,8 +63,8 @@ private:
     std::unique_ptr<ToolDialogs> m_ownToolDialogs;
     WorkspaceController *m_controller = nullptr;
 
-    // The widgets the layout places and sizes, by objectName.
-    QHash<QString, QWidget *> m_placed;
+    // The widgets the layout places and sizes.
+    std::array<QWidget *, layout::controlCount> m_placed {};
     CanvasWidget *m_canvas = nullptr;
     QWidget *m_problemPanel = nullptr;
 };
