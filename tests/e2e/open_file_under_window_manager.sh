@@ -48,11 +48,16 @@ keeps_drawing() { # file, title of its window
   saved=$work/saved.${round##*.}
   HOME=$home XDG_RUNTIME_DIR=$home/runtime "$program" "$1" >"$work/program.log" 2>&1 &
   running=$!
+  # Each step says what it does, so that a run stopped from outside shows where.
+  echo "$round: waiting for its window"
   window=$(wait_for_window "$2") || fail "the drawing's window did not open"
+  echo "$round: waiting for the frame"
   settled "$window" covers_screen \
     || fail "the window's frame at $x,$y size ${w}x$h does not cover the screen"
+  echo "$round: saving"
   click_tool "$window" save
   answer_file_dialog "$save_dialog_title" "$saved" || fail "saving through the dialog"
+  echo "$round: waiting for the file"
   wait_for_file "$saved" || fail "nothing was saved"
   cmp "$1" "$saved" || {
     echo "opened:" && cat -A "$1"

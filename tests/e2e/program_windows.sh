@@ -42,7 +42,16 @@ focus_dialog() { # window id
   local WINDOW X Y WIDTH HEIGHT SCREEN
   eval "$(xdotool getwindowgeometry --shell "$1")"
   xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
-  xdotool windowfocus --sync "$1"
+  # Not --sync: it waits without end when the focus was already there, or when twm
+  # moves it first. The focus is checked here with a bound instead.
+  xdotool windowfocus "$1" 2>/dev/null || true
+  for _ in $(seq 100); do
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+    sleep 0.05
+    xdotool windowfocus "$1" 2>/dev/null || true
+  done
+  echo "the dialog $1 did not take the keyboard" >&2
+  return 1
 }
 
 # Answers a file dialog with the title given: types the name into its file name field,
@@ -50,7 +59,7 @@ focus_dialog() { # window id
 answer_file_dialog() { # title, file name
   local dialog
   dialog=$(wait_for_window "$1") || { echo "no dialog \"$1\"" >&2; return 1; }
-  focus_dialog "$dialog"
+  focus_dialog "$dialog" || return 1
   xdotool type --delay 30 "$2"
   xdotool key Return
   wait_for_window_gone "$dialog" || { echo "the dialog \"$1\" stayed open" >&2; return 1; }
