@@ -31,14 +31,17 @@ ProblemSet filledSet()
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    const Result<problemfile::ProblemTexts, problemfile::ReadError> read
-        = problemfile::parse(bytes);
+    const Result<problemfile::ProblemTexts, Error> read = problemfile::parse(bytes);
     if (!read) {
-        const problemfile::ReadError &error = read.error();
-        const bool atText = error.kind == problemfile::ReadError::Kind::MissingText
-            || error.kind == problemfile::ReadError::Kind::InvalidText;
-        check(atText ? error.index >= 0 && error.index <= problemfile::highestCount
-                     : error.index == -1);
+        // A reading that stopped at a text names it; one that ended before any text
+        // (an empty file) or failed at the count names none.
+        const Error &error = read.error();
+        if (error.kind == Error::Kind::NotText)
+            check(error.index >= 0 && error.index <= problemfile::highestCount);
+        else if (error.kind == Error::Kind::EndsEarly)
+            check(error.index >= -1 && error.index <= problemfile::highestCount);
+        else
+            check(error.index == -1);
         return 0;
     }
     check(read->lastIndex >= problemfile::lowestCount
@@ -49,10 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     problemfile::store(*read, set);
     check(set.lastIndex == read->lastIndex);
 
-    const Result<QByteArray, problemfile::WriteError> written = problemfile::encode(set);
+    const Result<QByteArray, Error> written = problemfile::encode(set);
     check(written.has_value());
-    const Result<problemfile::ProblemTexts, problemfile::ReadError> reread
-        = problemfile::parse(*written);
+    const Result<problemfile::ProblemTexts, Error> reread = problemfile::parse(*written);
     check(reread.has_value());
     ProblemSet again = filledSet();
     problemfile::store(*reread, again);
@@ -61,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const bool inFile = int(i) <= set.lastIndex;
         check(again.texts[i] == (inFile ? problemfile::withoutQuotes(set.texts[i]) : set.texts[i]));
     }
-    const Result<QByteArray, problemfile::WriteError> rewritten = problemfile::encode(again);
+    const Result<QByteArray, Error> rewritten = problemfile::encode(again);
     check(rewritten.has_value() && *rewritten == *written);
     return 0;
 }

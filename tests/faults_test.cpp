@@ -126,11 +126,11 @@ TEST(Faults, ANamedPipeChosenForALoadIsRefusedAtOnce)
     const auto drawingRead = drawing.readWithoutWaiting(
         [&] { return drawingfile::readDrawingFile(triangleKind(), drawing.path()); });
     ASSERT_FALSE(drawingRead);
-    EXPECT_EQ(drawingRead.error(), drawingfile::ReadError::CannotOpen);
+    EXPECT_EQ(drawingRead.error().kind, Error::Kind::CannotOpen);
     const auto problemsRead = problems.readWithoutWaiting(
         [&] { return problemfile::readProblemFile(problems.path()); });
     ASSERT_FALSE(problemsRead);
-    EXPECT_EQ(problemsRead.error().kind, problemfile::ReadError::Kind::CannotOpen);
+    EXPECT_EQ(problemsRead.error().kind, Error::Kind::CannotOpen);
 
     // What the pupil sees: the load's failure message, and the drawing as it was.
     WorkspaceWindowFixture w(triangleKind());

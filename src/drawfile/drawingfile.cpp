@@ -1,5 +1,6 @@
 #include "drawingfile.h"
 
+#include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/textvalues.h"
 
@@ -42,7 +43,7 @@ public:
     {
     }
 
-    ReadError error() const { return m_error; }
+    Error::Kind error() const { return m_error; }
 
     bool count(int &out)
     {
@@ -51,7 +52,7 @@ public:
             return false;
         const double value = std::nearbyint(numberIn(text));
         if (!(value >= 0 && value < ShapeTable::size))
-            return fail(ReadError::BadCount);
+            return fail(Error::Kind::BadCount);
         out = int(value);
         return true;
     }
@@ -63,7 +64,7 @@ public:
             return false;
         const double value = numberIn(text);
         if (!(std::fabs(value) <= coordinateLimit))
-            return fail(ReadError::BadValue);
+            return fail(Error::Kind::BadValue);
         out = float(value);
         return true;
     }
@@ -77,11 +78,11 @@ public:
         if (!next(text))
             return false;
         if (text.contains('"') || text.size() > cornerTextLimit)
-            return fail(ReadError::BadValue);
+            return fail(Error::Kind::BadValue);
         QString corner = QString::fromLatin1(text);
         if (const auto value = cornerTextValue(corner))
             if (!(std::fabs(*value) <= coordinateLimit))
-                return fail(ReadError::BadValue);
+                return fail(Error::Kind::BadValue);
         out = std::move(corner);
         return true;
     }
@@ -108,7 +109,7 @@ public:
         // An empty field reads as 0, black, like any text that is no number.
         const double value = std::nearbyint(numberIn(text));
         if (!(value >= 0 && value <= 0x00FFFFFF))
-            return fail(ReadError::BadValue);
+            return fail(Error::Kind::BadValue);
         out = quint32(value);
         return true;
     }
@@ -121,7 +122,7 @@ public:
         // Widths of 0 and below are kept: they leave a side as wide as it was.
         const std::optional<qint16> value = numbers::roundHalfEven16(numberIn(text));
         if (!value || *value > widthLimit)
-            return fail(ReadError::BadValue);
+            return fail(Error::Kind::BadValue);
         out = *value;
         return true;
     }
@@ -131,21 +132,21 @@ private:
     {
         const std::optional<TextValueReader::Value> value = m_values.next();
         if (!value)
-            return fail(ReadError::EndsEarly);
+            return fail(Error::Kind::EndsEarly);
         if (!isText(value->text))
-            return fail(ReadError::NotText);
+            return fail(Error::Kind::NotText);
         text = value->text;
         return true;
     }
 
-    bool fail(ReadError error)
+    bool fail(Error::Kind error)
     {
         m_error = error;
         return false;
     }
 
     TextValueReader m_values;
-    ReadError m_error = ReadError::EndsEarly;
+    Error::Kind m_error = Error::Kind::EndsEarly;
 };
 
 QByteArray coordinateText(float value)
@@ -182,15 +183,15 @@ QByteArray writeDrawing(const ShapeTable &table, const ShapeKind &kind)
     return out.data();
 }
 
-Result<ShapeTable, ReadError> readDrawing(QByteArrayView data, const ShapeKind &kind)
+Result<ShapeTable, Error> readDrawing(QByteArrayView data, const ShapeKind &kind)
 {
     if (data.size() > maxFileSize)
-        return unexpected(ReadError::TooLarge);
+        return unexpected(Error { Error::Kind::TooLarge });
 
     DrawingReader in(data);
     ShapeTable table;
     if (!in.count(table.lastShape))
-        return unexpected(in.error());
+        return unexpected(Error { in.error() });
     // The count is at most 9 here, so every record has its entry.
     for (int i = 0; i <= table.lastShape; ++i) {
         Shape &shape = table[i];
@@ -201,23 +202,22 @@ Result<ShapeTable, ReadError> readDrawing(QByteArrayView data, const ShapeKind &
             ok = in.cornerText(shape.fourthCorner.x) && in.cornerText(shape.fourthCorner.y);
         ok = ok && in.shown(shape.shown) && in.colour(shape.color) && in.width(shape.width);
         if (!ok)
-            return unexpected(in.error());
+            return unexpected(Error { in.error() });
     }
     return table;
 }
 
-Result<void, FileError> writeDrawingFile(
+Result<void, Error> writeDrawingFile(
     const ShapeTable &table, const ShapeKind &kind, const QString &fileName)
 {
     return saveWhole(fileName, writeDrawing(table, kind));
 }
 
-Result<ShapeTable, ReadError> readDrawingFile(const ShapeKind &kind, const QString &fileName)
+Result<ShapeTable, Error> readDrawingFile(const ShapeKind &kind, const QString &fileName)
 {
-    const Result<QByteArray, FileError> bytes = readWhole(fileName, maxFileSize);
+    const Result<QByteArray, Error> bytes = readWhole(fileName, maxFileSize);
     if (!bytes)
-        return unexpected(
-            bytes.error() == FileError::TooLarge ? ReadError::TooLarge : ReadError::CannotOpen);
+        return unexpected(bytes.error());
     return readDrawing(*bytes, kind);
 }
 

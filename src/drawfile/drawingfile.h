@@ -10,7 +10,7 @@
 // commands do the file handling and talk to the pupil.
 #pragma once
 
-#include "platform/files.h"
+#include "platform/error.h"
 #include "platform/result.h"
 #include "shapes/shapekind.h"
 #include "shapes/shapetable.h"
@@ -38,29 +38,23 @@ constexpr double coordinateLimit = 1e7;
 constexpr int widthLimit = 100;
 constexpr qsizetype cornerTextLimit = 64;
 
-enum class ReadError {
-    CannotOpen, // no such file, no permission, a folder, a read error
-    TooLarge, // above maxFileSize
-    NotText, // a value holds a byte that is no printable ASCII
-    BadCount, // the count is below 0 or above 9: there is no room for its records
-    EndsEarly, // the data ends before the last value of the last record
-    BadValue, // a value that no table entry can hold
-};
-
 // The file bytes for shapes 0 to lastShape of the table.
 [[nodiscard]] QByteArray writeDrawing(const ShapeTable &table, const ShapeKind &kind);
 
 // Reads a whole drawing: the table with lastShape and entries 0 to lastShape, entries
-// above left at their defaults, or why the data is no drawing. Anything after the
-// last record is not looked at.
-[[nodiscard]] Result<ShapeTable, ReadError> readDrawing(QByteArrayView data, const ShapeKind &kind);
+// above left at their defaults, or why the data is no drawing: TooLarge above
+// maxFileSize, NotText for a byte that is no printable ASCII, BadCount for a count
+// below 0 or above 9 (there is no room for its records), EndsEarly before the last
+// value of the last record, BadValue for a value that no table entry can hold.
+// Anything after the last record is not looked at.
+[[nodiscard]] Result<ShapeTable, Error> readDrawing(QByteArrayView data, const ShapeKind &kind);
 
 // The same on disk. A save goes through a temporary file that replaces fileName only
 // once it is complete, so a failed save leaves an earlier file as it was. A read
 // takes the whole file or nothing, refusing files above maxFileSize before reading.
-[[nodiscard]] Result<void, FileError> writeDrawingFile(
+[[nodiscard]] Result<void, Error> writeDrawingFile(
     const ShapeTable &table, const ShapeKind &kind, const QString &fileName);
-[[nodiscard]] Result<ShapeTable, ReadError> readDrawingFile(
+[[nodiscard]] Result<ShapeTable, Error> readDrawingFile(
     const ShapeKind &kind, const QString &fileName);
 
 } // namespace drawingfile

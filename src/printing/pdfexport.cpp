@@ -1,6 +1,7 @@
 #include "pdfexport.h"
 
 #include "drawfile/drawingfile.h"
+#include "platform/files.h"
 #include "printpage.h"
 
 #include <QBuffer>
@@ -15,9 +16,6 @@ namespace printing
 namespace
 {
 
-const QString loadFailed = QStringLiteral("よみこめませんでした。");
-const QString printFailed = QStringLiteral("いんさつできませんでした。");
-
 // The kind of drawing a file holds, told by its extension as the windows tell it.
 const ShapeKind *kindForFile(const QString &path)
 {
@@ -31,40 +29,44 @@ const ShapeKind *kindForFile(const QString &path)
 
 } // namespace
 
-Result<void, FileError> exportPdf(const QString &pdfPath, const PrintScene &scene)
+Result<void, Error> exportPdf(const QString &pdfPath, const PrintScene &scene)
 {
     // The page is made in memory and saved whole, as drawings are: a failure at any
-    // point leaves no new file and an old one untouched.
+    // point leaves no new file and an old one untouched. The file stands in for the
+    // printer, so a file that cannot be saved is a page that could not be printed.
+    const Error failed { Error::Kind::CannotPrint };
     QByteArray page;
     {
         QBuffer buffer(&page);
         if (!buffer.open(QIODevice::WriteOnly))
-            return unexpected(FileError::CannotWrite);
+            return unexpected(failed);
         QPdfWriter writer(&buffer);
         writer.setPageLayout(defaultPageLayout());
         writer.setCreator(QStringLiteral("miltan"));
         QPainter painter;
         if (!painter.begin(&writer))
-            return unexpected(FileError::CannotWrite);
+            return unexpected(failed);
         renderPage(painter, scene);
         if (!painter.end())
-            return unexpected(FileError::CannotWrite);
+            return unexpected(failed);
     }
-    return saveWhole(pdfPath, page);
+    if (!saveWhole(pdfPath, page))
+        return unexpected(failed);
+    return {};
 }
 
 int exportDrawingToPdf(const QString &drawingPath, const QString &pdfPath, QTextStream &err)
 {
     const ShapeKind *kind = kindForFile(drawingPath);
-    const Result<ShapeTable, drawingfile::ReadError> table = kind
-        ? drawingfile::readDrawingFile(*kind, drawingPath)
-        : unexpected(drawingfile::ReadError::CannotOpen);
+    const Result<ShapeTable, Error> table = kind ? drawingfile::readDrawingFile(*kind, drawingPath)
+                                                 : unexpected(Error { Error::Kind::UnknownType });
     if (!table) {
-        err << loadFailed << Qt::endl;
+        err << table.error().message() << Qt::endl;
         return 1;
     }
-    if (!exportPdf(pdfPath, sceneForExport(*table, *kind))) {
-        err << printFailed << Qt::endl;
+    const Result<void, Error> exported = exportPdf(pdfPath, sceneForExport(*table, *kind));
+    if (!exported) {
+        err << exported.error().message() << Qt::endl;
         return 1;
     }
     return 0;

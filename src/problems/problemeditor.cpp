@@ -137,10 +137,10 @@ void ProblemEditor::load(Dialogs &dialogs)
     const QString fileName = dialogs.openFileName(problemfile::filter);
     if (fileName.isEmpty())
         return;
-    const Result<problemfile::ProblemTexts, problemfile::ReadError> problems
+    const Result<problemfile::ProblemTexts, Error> problems
         = problemfile::readProblemFile(fileName);
     if (!problems) {
-        dialogs.notify(QStringLiteral("よみこめませんでした。"), loadTitle);
+        dialogs.notify(problems.error().message(), loadTitle);
         return;
     }
     replaceProblems(*problems);
@@ -161,16 +161,9 @@ bool ProblemEditor::save(Dialogs &dialogs)
     const QString fileName = dialogs.saveFileName(problemfile::filter, problemfile::extension);
     if (fileName.isEmpty())
         return false;
-    const Result<void, problemfile::WriteError> written
-        = problemfile::writeProblemFile(fileName, m_problems);
+    const Result<void, Error> written = problemfile::writeProblemFile(fileName, m_problems);
     if (written)
         return true;
-    const problemfile::WriteError &error = written.error();
-    if (error.kind == problemfile::WriteError::Kind::Unencodable)
-        dialogs.notify(QStringLiteral("第 %1 問の「%2」はほぞんできません。")
-                           .arg(QString::number(error.index + 1), error.character),
-            saveTitle);
-    else
-        dialogs.notify(QStringLiteral("ほぞんできませんでした。"), saveTitle);
+    dialogs.notify(written.error().message(), saveTitle);
     return false;
 }

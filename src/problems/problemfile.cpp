@@ -65,28 +65,28 @@ Result<QByteArray, QString> encodeText(const QString &text)
 
 } // namespace
 
-Result<ProblemTexts, ReadError> parse(QByteArrayView bytes)
+Result<ProblemTexts, Error> parse(QByteArrayView bytes)
 {
     TextValueReader reader(bytes);
     const std::optional<TextValueReader::Value> first = reader.next();
     if (!first)
-        return unexpected(ReadError { ReadError::Kind::NoCount });
+        return unexpected(Error { Error::Kind::EndsEarly });
     const std::optional<qint16> count = countFrom(first->text);
     if (!count)
-        return unexpected(ReadError { ReadError::Kind::CountOutOfRange });
+        return unexpected(Error { Error::Kind::BadCount });
 
     ProblemTexts result { *count, {} };
     QStringDecoder decoder(codePage, QStringConverter::Flag::Stateless);
     for (int i = 0; i <= *count; ++i) {
         const std::optional<TextValueReader::Value> value = reader.next();
         if (!value)
-            return unexpected(ReadError { ReadError::Kind::MissingText, i });
+            return unexpected(Error { Error::Kind::EndsEarly, i });
         decoder.resetState();
         QString text = decoder.decode(value->text);
         // A lead byte cut off at the end of a text is an error too, as the decoder
         // keeps no state between texts.
         if (!decoder.isValid() || decoder.hasError())
-            return unexpected(ReadError { ReadError::Kind::InvalidText, i });
+            return unexpected(Error { Error::Kind::NotText, i });
         result.texts.append(std::move(text));
     }
     return result;
@@ -104,41 +104,37 @@ QString withoutQuotes(QString text)
     return text.replace(u'"', u'＂');
 }
 
-Result<QByteArray, WriteError> encode(const ProblemSet &set)
+Result<QByteArray, Error> encode(const ProblemSet &set)
 {
     if (set.lastIndex < lowestCount || set.lastIndex > highestCount)
-        return unexpected(WriteError { WriteError::Kind::CountOutOfRange });
+        return unexpected(Error { Error::Kind::CountWithoutTexts });
     TextValueWriter writer;
     writer.plain(QByteArray::number(set.lastIndex));
     writer.endLine();
     for (int i = 0; i <= set.lastIndex; ++i) {
         const Result<QByteArray, QString> text = encodeText(withoutQuotes(set.texts[size_t(i)]));
         if (!text)
-            return unexpected(WriteError { WriteError::Kind::Unencodable, i, text.error() });
+            return unexpected(Error { Error::Kind::OutsideCodePage, i, text.error() });
         writer.quoted(*text);
         writer.endLine();
     }
     return writer.data();
 }
 
-Result<ProblemTexts, ReadError> readProblemFile(const QString &fileName)
+Result<ProblemTexts, Error> readProblemFile(const QString &fileName)
 {
-    const Result<QByteArray, FileError> bytes = readWhole(fileName, maxFileBytes);
+    const Result<QByteArray, Error> bytes = readWhole(fileName, maxFileBytes);
     if (!bytes)
-        return unexpected(
-            ReadError { bytes.error() == FileError::TooLarge ? ReadError::Kind::TooLarge
-                                                             : ReadError::Kind::CannotOpen });
+        return unexpected(bytes.error());
     return parse(*bytes);
 }
 
-Result<void, WriteError> writeProblemFile(const QString &fileName, const ProblemSet &set)
+Result<void, Error> writeProblemFile(const QString &fileName, const ProblemSet &set)
 {
-    const Result<QByteArray, WriteError> bytes = encode(set);
+    const Result<QByteArray, Error> bytes = encode(set);
     if (!bytes)
         return unexpected(bytes.error());
-    if (!saveWhole(fileName, *bytes))
-        return unexpected(WriteError { WriteError::Kind::CannotWrite });
-    return {};
+    return saveWhole(fileName, *bytes);
 }
 
 } // namespace problemfile

@@ -11,6 +11,7 @@
 // failures as values; the two file operations add only the reading and writing.
 #pragma once
 
+#include "platform/error.h"
 #include "platform/result.h"
 #include "program/problemset.h"
 
@@ -32,19 +33,6 @@ constexpr int highestCount = ProblemSet::size - 1;
 // Problem files are a few kilobytes; anything far larger is not one.
 constexpr qint64 maxFileBytes = 1024 * 1024;
 
-struct ReadError {
-    enum class Kind {
-        CannotOpen, // missing, unreadable, or not a regular file
-        TooLarge,
-        NoCount, // the file holds no value at all
-        CountOutOfRange, // below -1, above 21, or too large for a 16-bit number
-        MissingText, // the file ends before this text
-        InvalidText, // this text holds bytes that are not code page 932
-    };
-    Kind kind;
-    int index = -1; // the text at which reading stopped, for MissingText and InvalidText
-};
-
 // What a whole file holds once every value in it was read and checked: the index of
 // its last problem and the texts 0 to lastIndex.
 struct ProblemTexts {
@@ -53,38 +41,33 @@ struct ProblemTexts {
 };
 
 // Reads and checks the whole file; a file that fails anywhere gives nothing but the
-// reason, so that a damaged file can never leave half of itself in the set.
-[[nodiscard]] Result<ProblemTexts, ReadError> parse(QByteArrayView bytes);
+// reason, so that a damaged file can never leave half of itself in the set:
+// EndsEarly when it ends before its count (index -1) or before a text (that text's
+// index), BadCount for a count below -1, above 21 or beyond 16 bits, NotText for a
+// text holding bytes that are not code page 932 (its index).
+[[nodiscard]] Result<ProblemTexts, Error> parse(QByteArrayView bytes);
 
 // Puts a file's problems into the set: its count, and its texts over entries 0 to
 // lastIndex. Texts above the file's count keep their old values.
 void store(const ProblemTexts &problems, ProblemSet &set);
 
-struct WriteError {
-    enum class Kind {
-        CountOutOfRange, // the set's count has no texts to match it
-        Unencodable, // a text holds a character that code page 932 cannot store
-        CannotWrite,
-    };
-    Kind kind;
-    int index = -1; // the problem holding the character, for Unencodable
-    QString character {}; // the first such character
-};
-
 // The file for texts 0 to lastIndex. A double quote in a text is written
 // as the full-width "＂", since the file has no escape for it. Every other character
-// must come back unchanged from the file; if one would not, nothing is encoded.
-[[nodiscard]] Result<QByteArray, WriteError> encode(const ProblemSet &set);
+// must come back unchanged from the file; if one would not, nothing is encoded
+// (OutsideCodePage, with the problem's index and the character). A count that has no
+// texts to match it is CountWithoutTexts.
+[[nodiscard]] Result<QByteArray, Error> encode(const ProblemSet &set);
 
 // A double quote would end a text early in the file; the full-width one stands in.
 QString withoutQuotes(QString text);
 
-// Reads the whole file. Only a regular file of at most maxFileBytes is read at all.
-[[nodiscard]] Result<ProblemTexts, ReadError> readProblemFile(const QString &fileName);
+// Reads the whole file. Only a regular file of at most maxFileBytes is read at all
+// (CannotOpen, TooLarge).
+[[nodiscard]] Result<ProblemTexts, Error> readProblemFile(const QString &fileName);
 
 // Writes the set to the file, replacing it. The file is replaced only when
-// everything was written; after a failure the old file is as it was.
-[[nodiscard]] Result<void, WriteError> writeProblemFile(
-    const QString &fileName, const ProblemSet &set);
+// everything was written; after a failure the old file is as it was (CannotWrite,
+// or why the set could not be encoded).
+[[nodiscard]] Result<void, Error> writeProblemFile(const QString &fileName, const ProblemSet &set);
 
 } // namespace problemfile

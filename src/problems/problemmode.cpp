@@ -15,10 +15,9 @@ void turnOn(ProblemSet &problems, Dialogs &dialogs)
         return;
     // Problem mode stays on whatever becomes of the file; a file that cannot be read
     // whole leaves the set as it was.
-    const Result<problemfile::ProblemTexts, problemfile::ReadError> read
-        = problemfile::readProblemFile(fileName);
+    const Result<problemfile::ProblemTexts, Error> read = problemfile::readProblemFile(fileName);
     if (!read) {
-        dialogs.notify(QStringLiteral("よみこめませんでした。"), QStringLiteral("問題をする"));
+        dialogs.notify(read.error().message(), QStringLiteral("問題をする"));
         return;
     }
     problemfile::store(*read, problems);

@@ -3,6 +3,7 @@
 #include "commandline.h"
 #include "drawfile/drawingfile.h"
 #include "mainmenuwindow.h"
+#include "platform/error.h"
 #include "platform/qtdialogs.h"
 #include "problems/problemeditorwindow.h"
 #include "shapes/shapekind.h"
@@ -68,8 +69,7 @@ void Navigator::openFile(const QString &path)
         const ShapeKind &shapes = triangles ? triangleKind() : quadrilateralKind();
         const auto drawing = drawingfile::readDrawingFile(shapes, path);
         if (!drawing) {
-            m_dialogs->notify(
-                QStringLiteral("よみこめませんでした。"), QStringLiteral("よみこみます"));
+            m_dialogs->notify(drawing.error().message(), QStringLiteral("よみこみます"));
             return;
         }
         mainMenu->goTo(triangles ? MainMenuWindow::Destination::Triangles
@@ -81,7 +81,7 @@ void Navigator::openFile(const QString &path)
     if (kind == commandline::FileKind::Problems) {
         const auto problems = problemfile::readProblemFile(path);
         if (!problems) {
-            m_dialogs->notify(QStringLiteral("よみこめませんでした。"), QStringLiteral("よみこむ"));
+            m_dialogs->notify(problems.error().message(), QStringLiteral("よみこむ"));
             return;
         }
         mainMenu->goTo(MainMenuWindow::Destination::Editor);
@@ -89,7 +89,7 @@ void Navigator::openFile(const QString &path)
             editor->showProblems(*problems);
         return;
     }
-    m_dialogs->notify(QStringLiteral("よみこめませんでした。"), QStringLiteral("よみこみます"));
+    m_dialogs->notify(Error { Error::Kind::UnknownType }.message(), QStringLiteral("よみこみます"));
 }
 
 void Navigator::openHandedOverFile(const QString &path)

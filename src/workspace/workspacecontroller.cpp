@@ -5,6 +5,7 @@
 #include "gridsizes.h"
 #include "layout.h"
 #include "platform/dialogs.h"
+#include "platform/error.h"
 #include "platform/gridpicture.h"
 #include "platform/programfolder.h"
 #include "printing/printpage.h"
@@ -25,9 +26,7 @@ FloatPoint canvasPoint(QPointF position)
 }
 
 const QString saveTitle = QStringLiteral("ほぞん");
-const QString saveFailed = QStringLiteral("ほぞんできませんでした。");
 const QString loadTitle = QStringLiteral("よみこみます");
-const QString loadFailed = QStringLiteral("よみこめませんでした。");
 
 } // namespace
 
@@ -313,8 +312,9 @@ void WorkspaceController::saveDrawing()
         = m_dialogs.saveFileName(kind.texts.fileFilter, kind.texts.fileExtension);
     if (fileName.isEmpty())
         return;
-    if (!drawingfile::writeDrawingFile(m_workspace.table(), kind, fileName))
-        m_dialogs.notify(saveFailed, saveTitle);
+    const auto saved = drawingfile::writeDrawingFile(m_workspace.table(), kind, fileName);
+    if (!saved)
+        m_dialogs.notify(saved.error().message(), saveTitle);
 }
 
 printing::PrintScene WorkspaceController::printScene() const
@@ -361,7 +361,7 @@ void WorkspaceController::printDrawing()
         printed = painter.end();
     }
     if (!printed)
-        m_dialogs.notify(QStringLiteral("いんさつできませんでした。"), QStringLiteral("いんさつ"));
+        m_dialogs.notify(Error { Error::Kind::CannotPrint }.message(), QStringLiteral("いんさつ"));
 }
 
 void WorkspaceController::loadDrawing()
@@ -377,7 +377,7 @@ void WorkspaceController::loadDrawing()
         return;
     const auto drawing = drawingfile::readDrawingFile(kind, fileName);
     if (!drawing) {
-        m_dialogs.notify(loadFailed, loadTitle);
+        m_dialogs.notify(drawing.error().message(), loadTitle);
         return;
     }
     replaceDrawing(*drawing);

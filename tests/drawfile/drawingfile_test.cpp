@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 using drawingfile::readDrawing;
-using drawingfile::ReadError;
 using drawingfile::writeDrawing;
+using Kind = Error::Kind;
 
 namespace
 {
@@ -169,51 +169,48 @@ TEST(DrawingFile, DamagedInputsFailWithTheirReason)
         const char *what;
         char kind;
         QByteArray input;
-        ReadError error;
+        Kind error;
     } cases[] = {
-        { "empty", '3', "", ReadError::EndsEarly },
-        { "count only", '3', "0\r\n", ReadError::EndsEarly },
-        { "a record short", '3', "1\r\n" + record3, ReadError::EndsEarly },
-        { "last value missing", '3', "0\r\n1,2,3,4,5,6,#TRUE#,128", ReadError::EndsEarly },
-        { "comma before the end", '3', "0\r\n1,2,3,4,5,6,#TRUE#,128,", ReadError::EndsEarly },
-        { "triangle read as a quadrilateral", '4', "0\r\n" + record3, ReadError::EndsEarly },
+        { "empty", '3', "", Kind::EndsEarly },
+        { "count only", '3', "0\r\n", Kind::EndsEarly },
+        { "a record short", '3', "1\r\n" + record3, Kind::EndsEarly },
+        { "last value missing", '3', "0\r\n1,2,3,4,5,6,#TRUE#,128", Kind::EndsEarly },
+        { "comma before the end", '3', "0\r\n1,2,3,4,5,6,#TRUE#,128,", Kind::EndsEarly },
+        { "triangle read as a quadrilateral", '4', "0\r\n" + record3, Kind::EndsEarly },
         { "corner 4 never closed", '4', "0\r\n1,2,3,4,5,6,\"7\",\"8,#TRUE#,1,1\r\n",
-            ReadError::EndsEarly },
-        { "count 10", '3', eleven, ReadError::BadCount },
-        { "count 9.5", '3', "9.5\r\n" + eleven, ReadError::BadCount },
-        { "count 32768", '3', "32768\r\n" + eleven, ReadError::BadCount },
-        { "count -1", '3', "-1\r\n", ReadError::BadCount },
+            Kind::EndsEarly },
+        { "count 10", '3', eleven, Kind::BadCount },
+        { "count 9.5", '3', "9.5\r\n" + eleven, Kind::BadCount },
+        { "count 32768", '3', "32768\r\n" + eleven, Kind::BadCount },
+        { "count -1", '3', "-1\r\n", Kind::BadCount },
         { "NUL in a value", '3', QByteArray("0\r\n1,2\0,3,4,5,6,#TRUE#,1,1\r\n", 28),
-            ReadError::NotText },
-        { "picture", '3', "\x89PNG\r\n\x1a\n\0\0\0\rIHDR", ReadError::NotText },
+            Kind::NotText },
+        { "picture", '3', "\x89PNG\r\n\x1a\n\0\0\0\rIHDR", Kind::NotText },
         { "Shift_JIS text", '4', "0\r\n1,2,3,4,5,6,\"\x8e\x4f\",\"1\",#TRUE#,1,1\r\n",
-            ReadError::NotText },
-        { "coordinate too large", '3', "0\r\n1,2,3,4,5,10000001,#TRUE#,1,1\r\n",
-            ReadError::BadValue },
-        { "coordinate too small", '3', "0\r\n-123456789,2,3,4,5,6,#TRUE#,1,1\r\n",
-            ReadError::BadValue },
-        { "negative colour", '3', "0\r\n1,2,3,4,5,6,#TRUE#,-1,1\r\n", ReadError::BadValue },
-        { "colour above white", '3', "0\r\n1,2,3,4,5,6,#TRUE#,16777216,1\r\n",
-            ReadError::BadValue },
-        { "width beyond 16 bits", '3', "0\r\n1,2,3,4,5,6,#TRUE#,1,32768\r\n", ReadError::BadValue },
-        { "width above 100", '3', "0\r\n1,2,3,4,5,6,#TRUE#,1,101\r\n", ReadError::BadValue },
+            Kind::NotText },
+        { "coordinate too large", '3', "0\r\n1,2,3,4,5,10000001,#TRUE#,1,1\r\n", Kind::BadValue },
+        { "coordinate too small", '3', "0\r\n-123456789,2,3,4,5,6,#TRUE#,1,1\r\n", Kind::BadValue },
+        { "negative colour", '3', "0\r\n1,2,3,4,5,6,#TRUE#,-1,1\r\n", Kind::BadValue },
+        { "colour above white", '3', "0\r\n1,2,3,4,5,6,#TRUE#,16777216,1\r\n", Kind::BadValue },
+        { "width beyond 16 bits", '3', "0\r\n1,2,3,4,5,6,#TRUE#,1,32768\r\n", Kind::BadValue },
+        { "width above 100", '3', "0\r\n1,2,3,4,5,6,#TRUE#,1,101\r\n", Kind::BadValue },
         { "corner 4 text too long", '4',
             "0\r\n1,2,3,4,5,6,\"" + QByteArray(drawingfile::cornerTextLimit + 1, 'x')
                 + "\",\"1\",#TRUE#,1,1\r\n",
-            ReadError::BadValue },
+            Kind::BadValue },
         { "corner 4 far away", '4', "0\r\n1,2,3,4,5,6,\"1e300\",\"1\",#TRUE#,1,1\r\n",
-            ReadError::BadValue },
+            Kind::BadValue },
         { "corner 4 not finite", '4', "0\r\n1,2,3,4,5,6,\"1\",\"nan\",#TRUE#,1,1\r\n",
-            ReadError::BadValue },
+            Kind::BadValue },
         { "quote inside corner 4", '4', "0\r\n1,2,3,4,5,6,1\"2,\"1\",#TRUE#,1,1\r\n",
-            ReadError::BadValue },
+            Kind::BadValue },
         { "above the size limit", '3',
             QByteArray("0\r\n" + record3).leftJustified(drawingfile::maxFileSize + 1, ' '),
-            ReadError::TooLarge },
+            Kind::TooLarge },
     };
     for (const auto &c : cases) {
         const auto read = readDrawing(c.input, kindFor(c.kind));
         EXPECT_FALSE(read) << c.what;
-        EXPECT_EQ(read.error(), c.error) << c.what;
+        EXPECT_EQ(read.error().kind, c.error) << c.what;
     }
 }

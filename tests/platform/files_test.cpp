@@ -18,12 +18,12 @@ TEST(ReadWhole, ReadsARegularFileUpToTheLimit)
         bool read;
     } cases[] = { { bytes.size(), true }, { bytes.size() + 1, true }, { bytes.size() - 1, false } };
     for (const auto &c : cases) {
-        const Result<QByteArray, FileError> read = readWhole(path, c.limit);
+        const Result<QByteArray, Error> read = readWhole(path, c.limit);
         ASSERT_EQ(read.has_value(), c.read) << c.limit;
         if (read)
             EXPECT_EQ(*read, bytes) << c.limit;
         else
-            EXPECT_EQ(read.error(), FileError::TooLarge) << c.limit;
+            EXPECT_EQ(read.error().kind, Error::Kind::TooLarge) << c.limit;
     }
 }
 
@@ -45,9 +45,9 @@ TEST(ReadWhole, RefusesAllButRegularFilesWithoutWaiting)
         { "a link to a named pipe", link },
     };
     for (const auto &c : cases) {
-        const Result<QByteArray, FileError> read
+        const Result<QByteArray, Error> read
             = pipe.readWithoutWaiting([&] { return readWhole(c.path, 1024); });
         ASSERT_FALSE(read) << c.name;
-        EXPECT_EQ(read.error(), FileError::CannotOpen) << c.name;
+        EXPECT_EQ(read.error().kind, Error::Kind::CannotOpen) << c.name;
     }
 }

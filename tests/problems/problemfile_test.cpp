@@ -8,8 +8,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 
-using problemfile::ReadError;
-using problemfile::WriteError;
+using Kind = Error::Kind;
 
 namespace
 {
@@ -27,10 +26,10 @@ ProblemSet oldSet()
 
 // Reads bytes into a copy of the old set, the way a load does: all of the file, or
 // nothing of it when it fails anywhere.
-ProblemSet readInto(const QByteArray &bytes, std::optional<ReadError> *error = nullptr)
+ProblemSet readInto(const QByteArray &bytes, std::optional<Error> *error = nullptr)
 {
     ProblemSet set = oldSet();
-    const Result<problemfile::ProblemTexts, ReadError> read = problemfile::parse(bytes);
+    const Result<problemfile::ProblemTexts, Error> read = problemfile::parse(bytes);
     if (read)
         problemfile::store(*read, set);
     if (error)
@@ -56,7 +55,7 @@ TEST(ProblemFile, WritesTheFormatByteForByte)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     for (const auto &c : cases) {
-        const Result<QByteArray, WriteError> encoded = problemfile::encode(c.set);
+        const Result<QByteArray, Error> encoded = problemfile::encode(c.set);
         ASSERT_TRUE(encoded) << c.name;
         EXPECT_EQ(*encoded, c.bytes) << c.name;
 
@@ -77,7 +76,7 @@ TEST(ProblemFile, StoresJapaneseTextInCodePage932)
         + QByteArray::fromHex("22 8e4f 8a70 8c60 8260 8261 8262 82cc 8a70 82a0 82f0 8141"
                               " 82cd 82a9 82eb 82a4 8142 22 0d0a"
                               "22 8160 817c 8740 b6 c5 fa57 22 0d0a");
-    const Result<QByteArray, WriteError> encoded = problemfile::encode(set);
+    const Result<QByteArray, Error> encoded = problemfile::encode(set);
     ASSERT_TRUE(encoded);
     EXPECT_EQ(encoded->toHex(' '), expected.toHex(' '));
 
@@ -112,9 +111,9 @@ TEST(ProblemFile, SetsReadBackAsTheyWereWritten)
     };
     for (const auto &c : cases) {
         const ProblemSet written = problemSetOf(c.texts);
-        const Result<QByteArray, WriteError> encoded = problemfile::encode(written);
+        const Result<QByteArray, Error> encoded = problemfile::encode(written);
         ASSERT_TRUE(encoded) << c.name;
-        std::optional<ReadError> error;
+        std::optional<Error> error;
         const ProblemSet read = readInto(*encoded, &error);
         EXPECT_FALSE(error) << c.name;
         EXPECT_EQ(read.lastIndex, written.lastIndex) << c.name;
@@ -127,7 +126,7 @@ TEST(ProblemFile, SetsReadBackAsTheyWereWritten)
 
 TEST(ProblemFile, ADoubleQuoteIsStoredFullWidthAndReadsBackSo)
 {
-    const Result<QByteArray, WriteError> encoded
+    const Result<QByteArray, Error> encoded
         = problemfile::encode(problemSetOf({ QStringLiteral("\"a\",\"b\"") }));
     ASSERT_TRUE(encoded);
     EXPECT_EQ(*encoded,
@@ -160,15 +159,15 @@ TEST(ProblemFile, TextsThatCodePage932CannotHoldAreNotWritten)
     for (const auto &c : cases) {
         writeBytes(path, oldFile);
         const ProblemSet set = problemSetOf({ QStringLiteral("ok"), c.text });
-        const Result<QByteArray, WriteError> encoded = problemfile::encode(set);
+        const Result<QByteArray, Error> encoded = problemfile::encode(set);
         ASSERT_FALSE(encoded) << c.name;
-        EXPECT_EQ(encoded.error().kind, WriteError::Kind::Unencodable) << c.name;
+        EXPECT_EQ(encoded.error().kind, Kind::OutsideCodePage) << c.name;
         EXPECT_EQ(encoded.error().index, 1) << c.name;
         EXPECT_EQ(encoded.error().character, c.character) << c.name;
 
-        const Result<void, WriteError> written = problemfile::writeProblemFile(path, set);
+        const Result<void, Error> written = problemfile::writeProblemFile(path, set);
         ASSERT_FALSE(written) << c.name;
-        EXPECT_EQ(written.error().kind, WriteError::Kind::Unencodable) << c.name;
+        EXPECT_EQ(written.error().kind, Kind::OutsideCodePage) << c.name;
         EXPECT_EQ(fileBytes(path), oldFile) << c.name << ": the old file stays";
     }
 }
@@ -180,16 +179,16 @@ TEST(ProblemFile, AFileThatCannotBeWrittenIsAFailure)
     const ProblemSet set = problemSetOf({ QStringLiteral("a") });
     for (const QString &path :
         { QString(), dir.filePath(QStringLiteral("no/such/folder.tkm")), dir.path() }) {
-        const Result<void, WriteError> written = problemfile::writeProblemFile(path, set);
+        const Result<void, Error> written = problemfile::writeProblemFile(path, set);
         ASSERT_FALSE(written) << path.toStdString();
-        EXPECT_EQ(written.error().kind, WriteError::Kind::CannotWrite) << path.toStdString();
+        EXPECT_EQ(written.error().kind, Kind::CannotWrite) << path.toStdString();
     }
     ProblemSet tooMany = set;
     tooMany.lastIndex = 22;
-    const Result<void, WriteError> written
+    const Result<void, Error> written
         = problemfile::writeProblemFile(dir.filePath(QStringLiteral("x.tkm")), tooMany);
     ASSERT_FALSE(written);
-    EXPECT_EQ(written.error().kind, WriteError::Kind::CountOutOfRange);
+    EXPECT_EQ(written.error().kind, Kind::CountWithoutTexts);
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("x.tkm"))));
 }
 
@@ -227,7 +226,7 @@ TEST(ProblemFile, ReaderTakesValuesSeparatedByCommasAndLineEnds)
                 "16", "17", "18", "19", "20", "21" } },
     };
     for (const auto &c : cases) {
-        std::optional<ReadError> error;
+        std::optional<Error> error;
         const ProblemSet set = readInto(c.bytes, &error);
         EXPECT_FALSE(error) << c.name;
         EXPECT_EQ(set.lastIndex, c.count) << c.name;
@@ -244,26 +243,24 @@ TEST(ProblemFile, DamagedFilesGiveNothingButWhereTheReadingStopped)
     const struct {
         const char *name;
         QByteArray bytes;
-        ReadError::Kind error;
+        Kind error;
         int errorIndex;
     } cases[] = {
-        { "an empty file", "", ReadError::Kind::NoCount, -1 },
-        { "ends before its last text", "2\r\n\"a\"\r\n", ReadError::Kind::MissingText, 1 },
-        { "ends inside a text", "1\r\n\"a\"\r\n\"b\r\n", ReadError::Kind::MissingText, 1 },
-        { "ends after the count", "0\r\n", ReadError::Kind::MissingText, 0 },
-        { "count 22", count22, ReadError::Kind::CountOutOfRange, -1 },
-        { "count 40000", "40000\r\n\"a\"\r\n", ReadError::Kind::CountOutOfRange, -1 },
-        { "count -2", "-2\r\n", ReadError::Kind::CountOutOfRange, -1 },
-        { "a byte that is no character", "1\r\n\"a\"\r\n\"b\x80\"\r\n",
-            ReadError::Kind::InvalidText, 1 },
-        { "a bad text between good ones", "2\r\n\"Y0\"\r\n\"bad\x81\"\r\n\"Y2\"\r\n",
-            ReadError::Kind::InvalidText, 1 },
-        { "a lead byte without its second byte", "1\r\n\"\x82\"\r\n\"b\"\r\n",
-            ReadError::Kind::InvalidText, 0 },
-        { "a second byte out of range", "0\r\n\"\x81\x20\"\r\n", ReadError::Kind::InvalidText, 0 },
+        { "an empty file", "", Kind::EndsEarly, -1 },
+        { "ends before its last text", "2\r\n\"a\"\r\n", Kind::EndsEarly, 1 },
+        { "ends inside a text", "1\r\n\"a\"\r\n\"b\r\n", Kind::EndsEarly, 1 },
+        { "ends after the count", "0\r\n", Kind::EndsEarly, 0 },
+        { "count 22", count22, Kind::BadCount, -1 },
+        { "count 40000", "40000\r\n\"a\"\r\n", Kind::BadCount, -1 },
+        { "count -2", "-2\r\n", Kind::BadCount, -1 },
+        { "a byte that is no character", "1\r\n\"a\"\r\n\"b\x80\"\r\n", Kind::NotText, 1 },
+        { "a bad text between good ones", "2\r\n\"Y0\"\r\n\"bad\x81\"\r\n\"Y2\"\r\n", Kind::NotText,
+            1 },
+        { "a lead byte without its second byte", "1\r\n\"\x82\"\r\n\"b\"\r\n", Kind::NotText, 0 },
+        { "a second byte out of range", "0\r\n\"\x81\x20\"\r\n", Kind::NotText, 0 },
     };
     for (const auto &c : cases) {
-        std::optional<ReadError> error;
+        std::optional<Error> error;
         const ProblemSet set = readInto(c.bytes, &error);
         ASSERT_TRUE(error) << c.name;
         EXPECT_EQ(error->kind, c.error) << c.name;
@@ -273,7 +270,7 @@ TEST(ProblemFile, DamagedFilesGiveNothingButWhereTheReadingStopped)
             EXPECT_EQ(set.texts[size_t(i)], QStringLiteral("old %1").arg(i)) << c.name << " " << i;
     }
 
-    std::optional<ReadError> error;
+    std::optional<Error> error;
     const ProblemSet none = readInto("-1\r\n\"a\"\r\n", &error);
     EXPECT_FALSE(error) << "a count of -1 is a file without texts";
     EXPECT_EQ(none.lastIndex, -1);
@@ -289,16 +286,16 @@ TEST(ProblemFile, OnlyARegularFileWithinTheLimitIsRead)
     NamedPipe pipe(dir.filePath(QStringLiteral("pipe.tkm")));
     const struct {
         QString path;
-        ReadError::Kind error;
+        Kind error;
     } cases[] = {
-        { QString(), ReadError::Kind::CannotOpen },
-        { dir.filePath(QStringLiteral("missing.tkm")), ReadError::Kind::CannotOpen },
-        { dir.path(), ReadError::Kind::CannotOpen },
-        { pipe.path(), ReadError::Kind::CannotOpen },
-        { large, ReadError::Kind::TooLarge },
+        { QString(), Kind::CannotOpen },
+        { dir.filePath(QStringLiteral("missing.tkm")), Kind::CannotOpen },
+        { dir.path(), Kind::CannotOpen },
+        { pipe.path(), Kind::CannotOpen },
+        { large, Kind::TooLarge },
     };
     for (const auto &c : cases) {
-        const Result<problemfile::ProblemTexts, ReadError> read
+        const Result<problemfile::ProblemTexts, Error> read
             = pipe.readWithoutWaiting([&] { return problemfile::readProblemFile(c.path); });
         ASSERT_FALSE(read) << c.path.toStdString();
         EXPECT_EQ(read.error().kind, c.error) << c.path.toStdString();
@@ -311,7 +308,7 @@ TEST(ProblemFile, ReadsAFileFromDisk)
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("set.tkm"));
     writeBytes(path, "1\r\n\"\x8e\x4f\x8a\x70\x8c\x60\"\r\n\"de\r\nf\"\r\n");
-    const Result<problemfile::ProblemTexts, ReadError> read = problemfile::readProblemFile(path);
+    const Result<problemfile::ProblemTexts, Error> read = problemfile::readProblemFile(path);
     ASSERT_TRUE(read);
     ProblemSet set = oldSet();
     problemfile::store(*read, set);
