@@ -6,10 +6,10 @@
 #include "problems/problemfile.h"
 #include "problems/problemmode.h"
 #include "support/namedpipe.h"
+#include "support/testfiles.h"
 #include "support/workspacewindowfixture.h"
 
 #include <QAbstractButton>
-#include <QFile>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,12 +32,6 @@ QStringList unwritable(const QTemporaryDir &folder)
         fifo, QStringLiteral("/nonexistent-folder/drawing.tk3") };
 }
 
-bool told(const ScriptedDialogs &dialogs, const QString &text)
-{
-    return std::any_of(dialogs.asked.begin(), dialogs.asked.end(),
-        [&](const ScriptedDialogs::Question &q) { return q.text == text; });
-}
-
 } // namespace
 
 TEST(Faults, DrawingSavesThatCannotBeWrittenSaySoAndChangeNothing)
@@ -49,7 +43,7 @@ TEST(Faults, DrawingSavesThatCannotBeWrittenSaySoAndChangeNothing)
         const ShapeTable before = w.table();
         w.dialogs.fileNames = { target };
         QTest::mouseClick(w.find<QAbstractButton>(QStringLiteral("cmdhozon")), Qt::LeftButton);
-        EXPECT_TRUE(told(w.dialogs, QStringLiteral("ほぞんできませんでした。")))
+        EXPECT_TRUE(w.dialogs.told(QStringLiteral("ほぞんできませんでした。")))
             << target.toStdString();
         EXPECT_EQ(w.table().lastShape, before.lastShape);
         EXPECT_EQ(w.table().shapes, before.shapes);
@@ -71,7 +65,7 @@ TEST(Faults, ProblemSavesThatCannotBeWrittenKeepTheEditorAndTheProblems)
         dialogs.fileNames = { target };
         QTest::mouseClick(
             editor->findChild<QAbstractButton *>(QStringLiteral("cmdhozon")), Qt::LeftButton);
-        EXPECT_TRUE(told(dialogs, QStringLiteral("ほぞんできませんでした。")))
+        EXPECT_TRUE(dialogs.told(QStringLiteral("ほぞんできませんでした。")))
             << target.toStdString();
         EXPECT_TRUE(navigation.visits.isEmpty()) << "the editor stays open";
         EXPECT_EQ(program.problems.texts[0], QStringLiteral("三角形をかきましょう"));
@@ -84,16 +78,8 @@ TEST(Faults, AFolderThatDisappearsBeforeReadingChangesNothing)
     QTemporaryDir folder;
     const QString drawing = folder.filePath(QStringLiteral("drawing.tk3"));
     const QString problems = folder.filePath(QStringLiteral("problems.tkm"));
-    {
-        QFile file(drawing);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("0\r\n1,2,3,4,5,6,#TRUE#,0,1\r\n");
-    }
-    {
-        QFile file(problems);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("0\r\n\"abc\"\r\n");
-    }
+    writeBytes(drawing, "0\r\n1,2,3,4,5,6,#TRUE#,0,1\r\n");
+    writeBytes(problems, "0\r\n\"abc\"\r\n");
     ASSERT_TRUE(folder.remove());
 
     WorkspaceWindowFixture w(triangleKind());
@@ -101,7 +87,7 @@ TEST(Faults, AFolderThatDisappearsBeforeReadingChangesNothing)
     w.dialogs.yesNoAnswers = { true };
     w.dialogs.fileNames = { drawing };
     QTest::mouseClick(w.find<QAbstractButton>(QStringLiteral("cmdyomikomi")), Qt::LeftButton);
-    EXPECT_TRUE(told(w.dialogs, QStringLiteral("よみこめませんでした。")));
+    EXPECT_TRUE(w.dialogs.told(QStringLiteral("よみこめませんでした。")));
     EXPECT_EQ(w.table().shapes, before.shapes);
     EXPECT_TRUE(w.canvas().line(0, 0).visible);
 
@@ -112,7 +98,7 @@ TEST(Faults, AFolderThatDisappearsBeforeReadingChangesNothing)
     problemmode::turnOn(set, dialogs);
     EXPECT_TRUE(set.problemMode);
     EXPECT_EQ(set.texts[0], QStringLiteral("前の問題"));
-    EXPECT_TRUE(told(dialogs, QStringLiteral("よみこめませんでした。")));
+    EXPECT_TRUE(dialogs.told(QStringLiteral("よみこめませんでした。")));
 }
 
 TEST(Faults, ANamedPipeChosenForALoadIsRefusedAtOnce)
@@ -138,7 +124,7 @@ TEST(Faults, ANamedPipeChosenForALoadIsRefusedAtOnce)
     w.dialogs.yesNoAnswers = { true };
     w.dialogs.fileNames = { drawing.path() };
     QTest::mouseClick(w.find<QAbstractButton>(QStringLiteral("cmdyomikomi")), Qt::LeftButton);
-    EXPECT_TRUE(told(w.dialogs, QStringLiteral("よみこめませんでした。")));
+    EXPECT_TRUE(w.dialogs.told(QStringLiteral("よみこめませんでした。")));
     EXPECT_EQ(w.table().shapes, before.shapes);
 
     ProblemSet set;
@@ -146,6 +132,6 @@ TEST(Faults, ANamedPipeChosenForALoadIsRefusedAtOnce)
     ScriptedDialogs dialogs;
     dialogs.fileNames = { problems.path() };
     problemmode::turnOn(set, dialogs);
-    EXPECT_TRUE(told(dialogs, QStringLiteral("よみこめませんでした。")));
+    EXPECT_TRUE(dialogs.told(QStringLiteral("よみこめませんでした。")));
     EXPECT_EQ(set.texts[0], QStringLiteral("前の問題"));
 }

@@ -24,18 +24,6 @@ QString shippedPicture(const QString &name)
     return QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
 }
 
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 // The whole picture as Qt's own reader decodes it.
 QImage decodedByQt(const QByteArray &bytes)
 {
@@ -277,7 +265,7 @@ TEST(GridPicture, ShownPartIsTheWholePicturesTopLeftPixelForPixel)
     for (const auto &[name, square] :
         { std::pair { "aaa.gif", 50 }, std::pair { "bbb.gif", 40 }, std::pair { "ccc.gif", 32 } }) {
         const QString file = shippedPicture(QString::fromLatin1(name));
-        const QImage whole = decodedByQt(bytesOf(file));
+        const QImage whole = decodedByQt(fileBytes(file));
         ASSERT_FALSE(whole.isNull()) << name;
         bool ahead = false;
         for (const QSize size : sizes) {
@@ -359,7 +347,7 @@ TEST(GridPicture, PicturesBeyondThePlainDecoderAreShownAsQtDrawsThem)
         ASSERT_FALSE(decoded.has_value());
         EXPECT_EQ(decoded.error(), GifRegionError::NotPlain);
         const QString file = folder.filePath(QString::fromLatin1(name) + QStringLiteral(".gif"));
-        ASSERT_TRUE(writeFile(file, gif));
+        ASSERT_NO_FATAL_FAILURE(writeBytes(file, gif));
         const QImage whole = decodedByQt(gif);
         ASSERT_FALSE(whole.isNull());
         EXPECT_EQ(difference(
@@ -374,7 +362,7 @@ TEST(GridPicture, PictureThatDoesNotDecodeWholeLeavesAPlainCanvas)
 {
     QTemporaryDir folder;
     for (const char *name : { "aaa.gif", "bbb.gif", "ccc.gif" }) {
-        const QByteArray whole = bytesOf(shippedPicture(QString::fromLatin1(name)));
+        const QByteArray whole = fileBytes(shippedPicture(QString::fromLatin1(name)));
         ASSERT_GT(whole.size(), 2000);
         const struct {
             qsizetype kept;
@@ -385,7 +373,7 @@ TEST(GridPicture, PictureThatDoesNotDecodeWholeLeavesAPlainCanvas)
             SCOPED_TRACE(std::string(name) + " cut to " + std::to_string(cut.kept) + " bytes");
             const QString file = folder.filePath(
                 QString::number(cut.kept) + QLatin1Char('-') + QString::fromLatin1(name));
-            ASSERT_TRUE(writeFile(file, whole.left(cut.kept)));
+            ASSERT_NO_FATAL_FAILURE(writeBytes(file, whole.left(cut.kept)));
             prefetchGridPicture(file, QSize(1000, 700), 50);
             EXPECT_EQ(!loadGridPicture(file, QSize(1000, 700), 50).isNull(), cut.shown);
             const Result<TiledImage, GifRegionError> decoded

@@ -2,9 +2,9 @@
 // rendered at 254 dots per inch (100 dots per centimetre) by poppler's tools and the
 // pixels are counted.
 #include "printing/pdfexport.h"
+#include "support/testfiles.h"
 
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -106,9 +106,7 @@ struct Folder {
     QString write(const char *name, const QByteArray &bytes)
     {
         const QString path = dir.filePath(QLatin1String(name));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        writeBytes(path, bytes);
         return path;
     }
     QString path(const char *name) const { return dir.filePath(QLatin1String(name)); }

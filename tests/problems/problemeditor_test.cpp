@@ -1,5 +1,6 @@
 #include "problems/problemeditor.h"
 #include "problems/problemfile.h"
+#include "support/problemfiles.h"
 #include "support/scripteddialogs.h"
 #include "support/testfiles.h"
 

@@ -2,7 +2,7 @@
 #include "problems/problemeditorwindow.h"
 #include "program/programstate.h"
 #include "shell/mainmenuwindow.h"
-#include "shell/navigator.h"
+#include "support/scriptedprogram.h"
 #include "support/shownwindow.h"
 #include "support/testfiles.h"
 
@@ -346,10 +346,8 @@ TEST(ProblemEditorWindow, EndingAndTheCloseBoxOpenNothing)
 
 TEST(ProblemEditorWindow, OpensFromTheMainMenuAndGoesBackToIt)
 {
-    ScriptedDialogs dialogs;
-    Navigator navigator;
-    navigator.useDialogs(&dialogs, &dialogs);
-    navigator.showMainMenu();
+    ScriptedProgram program;
+    Navigator &navigator = program.navigator;
     navigator.program().problems.texts[1] = QStringLiteral("前の二問め");
     QPointer<QWidget> mainMenu = navigator.currentWindow();
     QTest::mouseClick(

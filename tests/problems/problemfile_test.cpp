@@ -1,5 +1,6 @@
 #include "problems/problemfile.h"
 #include "support/namedpipe.h"
+#include "support/problemfiles.h"
 #include "support/testfiles.h"
 
 #include <QDir>

@@ -2,8 +2,8 @@
 // there: the whole program with scripted dialogs.
 #include "shapes/shapekind.h"
 #include "shell/mainmenuwindow.h"
-#include "shell/navigator.h"
-#include "support/scripteddialogs.h"
+#include "support/problemfiles.h"
+#include "support/scriptedprogram.h"
 #include "support/testfiles.h"
 #include "workspace/workspacewindow.h"
 
@@ -11,27 +11,15 @@
 #include <QAction>
 #include <QLabel>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace
 {
 
-struct Program {
-    explicit Program(int screenWidth = 1016)
-    {
-        EXPECT_TRUE(dir.isValid());
-        navigator.useDialogs(&dialogs, &dialogs);
-        navigator.useScreenSize(QSize(screenWidth, 740));
-        navigator.showMainMenu();
-    }
+struct Program : ScriptedProgram {
+    using ScriptedProgram::ScriptedProgram;
 
-    QWidget *window() const { return navigator.currentWindow(); }
-    template<typename T> T *find(const char *name) const
-    {
-        return window()->findChild<T *>(QString::fromLatin1(name));
-    }
     QWidget *panel() const { return find<QWidget>("picmondai"); }
     QLabel *problem() const { return find<QLabel>("lblmondai"); }
     void click(QWidget *widget, QPoint at = {})
@@ -50,7 +38,7 @@ struct Program {
     // "問題をする" with the open dialog answering a file of these texts.
     void chooseProblems(const QStringList &texts)
     {
-        const QString path = dir.filePath(QStringLiteral("problems.tkm"));
+        const QString path = this->path("problems.tkm");
         writeProblems(path, texts);
         dialogs.fileNames.push_back(path);
         click("Option1");
@@ -60,10 +48,6 @@ struct Program {
         click(&kind == &triangleKind() ? "Command1" : "Command2");
         ASSERT_EQ(window()->objectName(), kind.texts.windowName);
     }
-
-    QTemporaryDir dir;
-    ScriptedDialogs dialogs;
-    Navigator navigator;
 };
 
 const QStringList threeProblems { QStringLiteral("一つめの問題"), QStringLiteral("二つめ"),
@@ -172,7 +156,7 @@ TEST(ProblemPanel, AFileThatCannotBeReadIsReportedAndKeepsTheProblemsBefore)
 {
     Program p;
     p.chooseProblems(threeProblems);
-    const QString path = p.dir.filePath(QStringLiteral("broken.tkm"));
+    const QString path = p.path("broken.tkm");
     // "最初だけ" in code page 932, and no second or third text.
     writeBytes(path, "2\r\n\"\x8d\xc5\x8f\x89\x82\xbe\x82\xaf\"\r\n");
     p.dialogs.asked.clear();

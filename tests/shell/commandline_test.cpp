@@ -1,9 +1,9 @@
 // The command line: what each form asks for, the names it hands on, and what the
 // forms that need no window print and return.
 #include "shell/commandline.h"
+#include "support/testfiles.h"
 
 #include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -124,14 +124,8 @@ TEST(CommandLine, TheKindOfAFileIsToldByItsExtension)
 TEST(CommandLine, FormsWithoutAWindowPrintAndGiveTheExitStatus)
 {
     InFolder in;
-    {
-        QFile drawing(in.here("good.tk3"));
-        ASSERT_TRUE(drawing.open(QIODevice::WriteOnly));
-        drawing.write("0\r\n100,400,450,400,275,96.89109,#TRUE#,128,3\r\n");
-        QFile damaged(in.here("damaged.tk3"));
-        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
-        damaged.write("3\r\n100,400,450,400,275,96.89109,#TRUE#,128,3\r\n");
-    }
+    writeBytes(in.here("good.tk3"), "0\r\n100,400,450,400,275,96.89109,#TRUE#,128,3\r\n");
+    writeBytes(in.here("damaged.tk3"), "3\r\n100,400,450,400,275,96.89109,#TRUE#,128,3\r\n");
     const struct {
         const char *what;
         std::initializer_list<const char *> arguments;
@@ -164,9 +158,7 @@ TEST(CommandLine, FormsWithoutAWindowPrintAndGiveTheExitStatus)
         }
         EXPECT_EQ(err.isEmpty(), c.err.isEmpty()) << c.what;
     }
-    QFile written(in.here("good.pdf"));
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(written.read(5) == "%PDF-");
+    EXPECT_TRUE(fileBytes(in.here("good.pdf")).startsWith("%PDF-"));
     EXPECT_EQ(QDir(in.folder.path()).entryList(QDir::Files),
         QStringList({ QStringLiteral("damaged.tk3"), QStringLiteral("good.pdf"),
             QStringLiteral("good.tk3") }));

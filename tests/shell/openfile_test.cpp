@@ -4,47 +4,20 @@
 #include "problems/problemeditorwindow.h"
 #include "shapes/shapekind.h"
 #include "shell/mainmenuwindow.h"
-#include "shell/navigator.h"
-#include "support/scripteddialogs.h"
+#include "support/problemfiles.h"
+#include "support/scriptedprogram.h"
 #include "support/testfiles.h"
 #include "workspace/workspacecontroller.h"
 #include "workspace/workspacewindow.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-namespace
-{
-
-struct Desktop {
-    Desktop()
-    {
-        navigator.useDialogs(&dialogs, &dialogs);
-        navigator.useScreenSize(QSize(1016, 740));
-        navigator.showMainMenu();
-    }
-    QString path(const char *name) const { return folder.filePath(QLatin1String(name)); }
-    bool told(const QString &text) const
-    {
-        for (const ScriptedDialogs::Question &q : dialogs.asked)
-            if (q.kind == QStringLiteral("notify") && q.text == text)
-                return true;
-        return false;
-    }
-
-    QTemporaryDir folder;
-    ScriptedDialogs dialogs;
-    Navigator navigator;
-};
-
-} // namespace
 
 TEST(OpenFile, ADrawingOpensInItsWindowWithNoQuestion)
 {
     for (const ShapeKind *kind : { &triangleKind(), &quadrilateralKind() }) {
-        Desktop desktop;
+        ScriptedProgram desktop;
         ShapeTable table;
         table.lastShape = 1;
         for (int i = 0; i <= 1; ++i) {
@@ -69,7 +42,7 @@ TEST(OpenFile, ADrawingOpensInItsWindowWithNoQuestion)
 
 TEST(OpenFile, AProblemFileOpensInTheEditor)
 {
-    Desktop desktop;
+    ScriptedProgram desktop;
     const QString file = desktop.path("set.tkm");
     writeProblems(file, { QStringLiteral("さんかくけいをかこう"), QStringLiteral("二つめ") });
 
@@ -95,12 +68,12 @@ TEST(OpenFile, AFileThatCannotBeReadIsReportedOverTheMainMenu)
         { "picture.png", "not a drawing" },
     };
     for (const auto &c : cases) {
-        Desktop desktop;
+        ScriptedProgram desktop;
         const QString file = desktop.path(c.name);
         if (!c.bytes.isEmpty())
             writeBytes(file, c.bytes);
         desktop.navigator.openFile(file);
-        EXPECT_TRUE(desktop.told(QStringLiteral("よみこめませんでした。"))) << c.name;
+        EXPECT_TRUE(desktop.dialogs.told(QStringLiteral("よみこめませんでした。"))) << c.name;
         EXPECT_NE(qobject_cast<MainMenuWindow *>(desktop.navigator.currentWindow()), nullptr)
             << c.name << ": the main menu stays";
     }
@@ -119,7 +92,7 @@ TEST(OpenFile, AHandedOverFileOpensOnlyFromTheMainMenu)
     }
     const QString closeFirst = QStringLiteral("いまの まどを とじてから ひらいてね。");
 
-    Desktop desktop;
+    ScriptedProgram desktop;
     const QString file = desktop.path("handed.tk3");
     writeBytes(file, drawingfile::writeDrawing(table, triangleKind()));
     desktop.navigator.openHandedOverFile(file);
@@ -127,7 +100,7 @@ TEST(OpenFile, AHandedOverFileOpensOnlyFromTheMainMenu)
     ASSERT_NE(window, nullptr) << "opened from the main menu";
     EXPECT_EQ(drawingfile::writeDrawing(window->controller().shapes(), triangleKind()),
         drawingfile::writeDrawing(table, triangleKind()));
-    EXPECT_FALSE(desktop.told(closeFirst));
+    EXPECT_FALSE(desktop.dialogs.told(closeFirst));
 
     // Over the open workspace: the pupil's drawing stays, and the file waits.
     ShapeTable other = table;
@@ -137,14 +110,14 @@ TEST(OpenFile, AHandedOverFileOpensOnlyFromTheMainMenu)
     desktop.navigator.openHandedOverFile(second);
     EXPECT_EQ(desktop.navigator.currentWindow(), window);
     EXPECT_EQ(window->controller().shapes().lastShape, 1);
-    EXPECT_TRUE(desktop.told(closeFirst));
+    EXPECT_TRUE(desktop.dialogs.told(closeFirst));
 
     // Over the editor alike.
-    Desktop editing;
+    ScriptedProgram editing;
     qobject_cast<MainMenuWindow *>(editing.navigator.currentWindow())
         ->goTo(MainMenuWindow::Destination::Editor);
     QWidget *editor = editing.navigator.currentWindow();
     editing.navigator.openHandedOverFile(file);
     EXPECT_EQ(editing.navigator.currentWindow(), editor);
-    EXPECT_TRUE(editing.told(closeFirst));
+    EXPECT_TRUE(editing.dialogs.told(closeFirst));
 }

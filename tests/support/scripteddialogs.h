@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QPdfWriter>
 #include <QStringList>
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -42,6 +43,20 @@ public:
     void notify(const QString &text, const QString &title) override
     {
         asked.push_back({ QStringLiteral("notify"), text, title });
+    }
+    // Whether a message box told the user this text, under whatever title.
+    bool told(const QString &text) const
+    {
+        return std::any_of(asked.begin(), asked.end(), [&](const Question &q) {
+            return q.kind == QStringLiteral("notify") && q.text == text;
+        });
+    }
+    // How many message boxes told the user this text under this title.
+    qsizetype timesTold(const QString &text, const QString &title) const
+    {
+        return std::count_if(asked.begin(), asked.end(), [&](const Question &q) {
+            return q.kind == QStringLiteral("notify") && q.text == text && q.title == title;
+        });
     }
     QString openFileName(const QString &filter) override
     {

@@ -1,12 +1,10 @@
-// Files that tests write and read back byte for byte.
+// Files that tests write and read back byte for byte. Plain Qt, so that the tests of
+// every layer can use them.
 #pragma once
-
-#include "problems/problemfile.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QString>
-#include <QStringList>
 #include <gtest/gtest.h>
 
 inline void writeBytes(const QString &path, const QByteArray &bytes)
@@ -21,21 +19,4 @@ inline QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-// A problem set of these texts, the last of them at lastIndex.
-inline ProblemSet problemSetOf(const QStringList &texts)
-{
-    ProblemSet set;
-    set.lastIndex = qint16(texts.size() - 1);
-    for (qsizetype i = 0; i < texts.size() && i < ProblemSet::size; ++i)
-        set.texts[size_t(i)] = texts[i];
-    return set;
-}
-
-// A problem file of these texts, as the editor's "保存する" writes it.
-inline void writeProblems(const QString &path, const QStringList &texts)
-{
-    ASSERT_TRUE(problemfile::writeProblemFile(path, problemSetOf(texts)).has_value())
-        << path.toStdString();
 }

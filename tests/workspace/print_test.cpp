@@ -2,23 +2,10 @@
 // sees it, without markers and guides; a cancelled dialog prints nothing, a failed
 // print says so.
 #include "support/openedworkspace.h"
+#include "support/testfiles.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-namespace
-{
-
-bool told(const ScriptedDialogs &dialogs, const QString &text)
-{
-    for (const ScriptedDialogs::Question &q : dialogs.asked)
-        if (q.kind == QStringLiteral("notify") && q.text == text)
-            return true;
-    return false;
-}
-
-} // namespace
 
 TEST(Print, ThePageShowsTheCanvasWithoutMarkersOrGuides)
 {
@@ -80,12 +67,10 @@ TEST(Print, PrintsToThePrinterChosenAndOnlyThen)
     const QString page = folder.filePath(QStringLiteral("page.pdf"));
     w.dialogs.printFiles = { page };
     w.run(w.actions().print);
-    QFile printed(page);
-    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(printed.read(5).startsWith("%PDF-"));
-    EXPECT_FALSE(told(w.dialogs, QStringLiteral("いんさつできませんでした。")));
+    EXPECT_TRUE(fileBytes(page).startsWith("%PDF-"));
+    EXPECT_FALSE(w.dialogs.told(QStringLiteral("いんさつできませんでした。")));
 
     w.dialogs.printFiles = { folder.filePath(QStringLiteral("no/such/folder/page.pdf")) };
     w.run(w.actions().print);
-    EXPECT_TRUE(told(w.dialogs, QStringLiteral("いんさつできませんでした。")));
+    EXPECT_TRUE(w.dialogs.told(QStringLiteral("いんさつできませんでした。")));
 }

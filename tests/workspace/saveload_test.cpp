@@ -5,9 +5,9 @@
 #include "platform/programfolder.h"
 #include "support/filesizelimit.h"
 #include "support/openedworkspace.h"
+#include "support/testfiles.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -43,19 +43,6 @@ std::string describe(OpenedWorkspace &window)
     return out.str();
 }
 
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
-void put(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
 // A window with three shapes, shape 2 selected at its first corner.
 void drawThreeAndSelect(OpenedWorkspace &window)
 {
@@ -76,7 +63,7 @@ TEST(SaveAndLoad, SaveWritesWhereTheDialogSaysFromTheProgramFolder)
         OpenedWorkspace window(*kind);
         window.newShape();
         const QString path = dir.filePath(QStringLiteral("drawing.") + kind->texts.fileExtension);
-        put(path,
+        writeBytes(path,
             "an older drawing that is longer than the new one ..........................."
             "...........................................................................");
 
@@ -84,17 +71,17 @@ TEST(SaveAndLoad, SaveWritesWhereTheDialogSaysFromTheProgramFolder)
         ScriptedDialogs &dialogs = window.dialogs;
         dialogs.fileNames = { path };
         window.run(window.actions().save);
-        EXPECT_EQ(contents(path), drawingfile::writeDrawing(window.table(), *kind));
+        EXPECT_EQ(fileBytes(path), drawingfile::writeDrawing(window.table(), *kind));
         EXPECT_EQ(dialogs.folders, QStringList { programfolder::path() });
         EXPECT_EQ(dialogs.filters, QStringList { kind->texts.fileFilter });
         EXPECT_EQ(dialogs.extensions, QStringList { kind->texts.fileExtension });
         ASSERT_EQ(dialogs.asked.size(), 1u) << "no message after a save";
 
         // A cancelled dialog writes nothing and says nothing.
-        const QByteArray saved = contents(path);
+        const QByteArray saved = fileBytes(path);
         window.newShape();
         window.run(window.actions().save);
-        EXPECT_EQ(contents(path), saved);
+        EXPECT_EQ(fileBytes(path), saved);
         EXPECT_EQ(dialogs.asked.size(), 2u);
     }
     QDir::setCurrent(programfolder::path());
@@ -107,8 +94,8 @@ TEST(SaveAndLoad, FailedSaveKeepsTheOldFileAndSaysSo)
     QTemporaryDir dir;
     const QString old = dir.filePath(QStringLiteral("old.tk3"));
     const QByteArray oldBytes = "0\r\n1,2,3,4,5,6,#TRUE#,128,3\r\n";
-    put(old, oldBytes);
-    put(dir.filePath(QStringLiteral("plain")), "a file, not a folder");
+    writeBytes(old, oldBytes);
+    writeBytes(dir.filePath(QStringLiteral("plain")), "a file, not a folder");
 
     const struct {
         const char *what;
@@ -137,7 +124,7 @@ TEST(SaveAndLoad, FailedSaveKeepsTheOldFileAndSaysSo)
         EXPECT_EQ(dialogs.asked[1].title, QStringLiteral("ほぞん")) << c.what;
         EXPECT_EQ(describe(window), before) << c.what;
         // The old drawing is whole and no half-written file is left beside it.
-        EXPECT_EQ(contents(old), oldBytes) << c.what;
+        EXPECT_EQ(fileBytes(old), oldBytes) << c.what;
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
             (QStringList { QStringLiteral("old.tk3"), QStringLiteral("plain") }))
             << c.what;
@@ -148,7 +135,7 @@ TEST(SaveAndLoad, NoToTheQuestionReadsNothing)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("other.tk4"));
-    put(file, fixture("example2.tk4"));
+    writeBytes(file, fixture("example2.tk4"));
     const struct {
         const ShapeKind *kind;
         const char *question;
@@ -175,7 +162,7 @@ TEST(SaveAndLoad, CancelledOrFailedLoadChangesNothing)
     QTemporaryDir dir;
     const auto file = [&](const char *name, const QByteArray &bytes) {
         const QString path = dir.filePath(QLatin1String(name));
-        put(path, bytes);
+        writeBytes(path, bytes);
         return path;
     };
     QByteArray eleven = "10\r\n";
@@ -224,7 +211,7 @@ TEST(SaveAndLoad, LoadReplacesTheDrawingAndDropsTheSelection)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("example2.tk4"));
-    put(path, fixture("example2.tk4"));
+    writeBytes(path, fixture("example2.tk4"));
     OpenedWorkspace window(quadrilateralKind());
     drawThreeAndSelect(window);
     ASSERT_TRUE(window.actions().protractor->isEnabled());

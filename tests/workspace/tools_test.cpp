@@ -161,13 +161,10 @@ TEST(Protractor, AnglesAreAcceptedOrRefused)
         w.run(w.actions().protractor);
         const bool refused = c.accepted == 0;
         EXPECT_EQ(w.program.protractorAngle, refused ? 10 : c.accepted) << typed;
-        const auto notices
-            = std::count_if(w.dialogs.asked.begin(), w.dialogs.asked.end(), [](const auto &q) {
-                  return q.kind == QStringLiteral("notify")
-                      && q.text == QStringLiteral("かくどをかえてね。")
-                      && q.title == QStringLiteral("ぶんどき");
-              });
-        EXPECT_EQ(notices, refused ? 1 : 0) << typed;
+        EXPECT_EQ(
+            w.dialogs.timesTold(QStringLiteral("かくどをかえてね。"), QStringLiteral("ぶんどき")),
+            refused ? 1 : 0)
+            << typed;
         // Arms are shown either way; a refused value never sets their angle.
         EXPECT_TRUE(w.arm(1).visible) << typed;
         EXPECT_NEAR(armAngle(w), refused ? 10 : c.accepted, 1e-3) << typed;
