@@ -1,8 +1,12 @@
 // An input mode of the workspace canvas. The controller hands every press, move and
-// release of the left button to the tool that is active, one at a time.
+// release of the left button to the tool that is active, one at a time. A tool that
+// is used once (the compass, the protractor) is begun by its command and ends itself,
+// handing the canvas back to the pointer.
 #pragma once
 
 #include "shapes/shapetable.h"
+
+#include <Qt>
 
 class CanvasTool
 {
@@ -13,6 +17,6 @@ public:
     virtual void press(FloatPoint p) = 0;
     // The pointer moved to p with the left button alone held.
     virtual void move(FloatPoint p) = 0;
-    // The left button came up at p.
-    virtual void release(FloatPoint p) = 0;
+    // A button came up at p. Most tools act on the left button only.
+    virtual void release(Qt::MouseButton button, FloatPoint p) = 0;
 };

@@ -3,18 +3,18 @@
 #include "gridsizes.h"
 #include "platform/canvasmodel.h"
 #include "platform/numbers.h"
-#include "pointertool.h"
 #include "program/programstate.h"
+#include "shapedragging.h"
 #include "tooldialogs.h"
 #include "workspace.h"
 
-CompassTool::CompassTool(Workspace &workspace, PointerTool &pointer)
+CompassTool::CompassTool(Workspace &workspace, ShapeDragging &dragging)
     : m_workspace(workspace)
-    , m_pointer(pointer)
+    , m_dragging(dragging)
 {
 }
 
-void CompassTool::start(ToolDialogs &dialogs)
+void CompassTool::begin(ToolDialogs &dialogs)
 {
     ProgramState &program = m_workspace.program;
     dialogs.askCompassRadius(
@@ -43,15 +43,25 @@ void CompassTool::press(FloatPoint p)
     const int radius = int(program.compassRadius) * perSquare;
     if (radius > 0 && radius <= 32767)
         m_workspace.canvas.drawCircle(p.x, p.y, radius);
-    m_pointer.press(p);
+    m_dragging.press(p);
 }
 
 void CompassTool::move(FloatPoint p)
 {
-    m_pointer.move(p);
+    m_dragging.move(p);
 }
 
-void CompassTool::release(FloatPoint p)
+void CompassTool::release(Qt::MouseButton button, FloatPoint p)
 {
-    m_pointer.release(p);
+    if (button == Qt::LeftButton) {
+        m_dragging.release(p);
+        end();
+    } else if (m_workspace.kind.anyReleaseEndsCompass) {
+        end();
+    }
+}
+
+void CompassTool::end()
+{
+    m_workspace.memory.tool = ToolMode::Pointer;
 }

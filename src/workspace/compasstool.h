@@ -1,28 +1,31 @@
 // The compass: "コンパス" asks for a radius in grid squares; the next press on the
 // canvas draws a circle of that radius around the pointer, and then selects and drags
-// as the pointer does. Circles stay until "円をけす".
+// as the pointer does. The release of the left button ends it (in the quadrilateral
+// window the release of any button). Circles stay until "円をけす".
 #pragma once
 
 #include "canvastool.h"
 
-class PointerTool;
+class ShapeDragging;
 class ToolDialogs;
 struct Workspace;
 
 class CompassTool : public CanvasTool
 {
 public:
-    CompassTool(Workspace &workspace, PointerTool &pointer);
+    CompassTool(Workspace &workspace, ShapeDragging &dragging);
 
     // Asks for the radius; whatever the dialog ends with, the next press draws.
-    void start(ToolDialogs &dialogs);
+    void begin(ToolDialogs &dialogs);
     void eraseCircles();
 
     void press(FloatPoint p) override;
     void move(FloatPoint p) override;
-    void release(FloatPoint p) override;
+    void release(Qt::MouseButton button, FloatPoint p) override;
 
 private:
+    void end();
+
     Workspace &m_workspace;
-    PointerTool &m_pointer;
+    ShapeDragging &m_dragging;
 };

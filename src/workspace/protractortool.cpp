@@ -3,13 +3,10 @@
 #include "canvaslayers.h"
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
-#include "pointertool.h"
 #include "program/programstate.h"
+#include "shapedragging.h"
 #include "tooldialogs.h"
 #include "workspace.h"
-#include "workspaceactions.h"
-
-#include <QAction>
 #include <cmath>
 
 namespace
@@ -20,23 +17,28 @@ constexpr double armLength = 200.0;
 
 } // namespace
 
-ProtractorTool::ProtractorTool(Workspace &workspace, PointerTool &pointer)
+ProtractorTool::ProtractorTool(Workspace &workspace, ShapeDragging &dragging)
     : m_workspace(workspace)
-    , m_pointer(pointer)
+    , m_dragging(dragging)
 {
 }
 
-void ProtractorTool::release(FloatPoint p)
+void ProtractorTool::release(Qt::MouseButton button, FloatPoint p)
 {
-    m_pointer.release(p);
+    if (button != Qt::LeftButton)
+        return;
+    m_dragging.release(p);
+    m_workspace.memory.tool = ToolMode::Pointer;
 }
 
-void ProtractorTool::start(ToolDialogs &toolDialogs, Dialogs &dialogs)
+void ProtractorTool::begin(ToolDialogs &toolDialogs, Dialogs &dialogs)
 {
     Workspace &ws = m_workspace;
     ws.memory.tool = ToolMode::Protractor;
-    ws.actions.clearProtractor->setEnabled(true);
-    ws.actions.protractor->setEnabled(false);
+    ws.state.armsShown = true;
+    ws.state.cornerPicked = false;
+    // The buttons show the protractor out while its dialog is open.
+    ws.showState();
 
     ProgramState &program = ws.program;
     toolDialogs.askProtractorAngle(
@@ -96,5 +98,5 @@ void ProtractorTool::clear()
     Workspace &ws = m_workspace;
     ws.canvas.setLineVisible(canvaslayers::protractorArms, 0, false);
     ws.canvas.setLineVisible(canvaslayers::protractorArms, 1, false);
-    ws.actions.clearProtractor->setEnabled(false);
+    ws.state.armsShown = false;
 }

@@ -6,31 +6,35 @@
 #include "canvastool.h"
 
 class Dialogs;
-class PointerTool;
+class ShapeDragging;
 class ToolDialogs;
 struct Workspace;
 
 class ProtractorTool : public CanvasTool
 {
 public:
-    ProtractorTool(Workspace &workspace, PointerTool &pointer);
+    ProtractorTool(Workspace &workspace, ShapeDragging &dragging);
 
     // Only an angle between 0 and 180 degrees, both excluded, is taken; another is
     // refused with a message and the dialog stays open for a new one.
     static bool acceptsAngle(int angle) { return angle > 0 && angle < 180; }
 
-    void start(ToolDialogs &toolDialogs, Dialogs &dialogs);
+    // Lays the arms at the selected corner and asks for the angle; the next drag on
+    // the canvas turns them.
+    void begin(ToolDialogs &toolDialogs, Dialogs &dialogs);
+    // Takes the arms away; the next drag still belongs to the protractor.
     void clear();
 
-    // The press and the drag belong wholly to the protractor. The release still ends
-    // whatever drag of a shape the pointer had going, as every left release does.
+    // The press and the drag belong wholly to the protractor. The release of the left
+    // button ends it, and still ends whatever drag of a shape was going, as every left
+    // release does.
     void press(FloatPoint) override { }
     void move(FloatPoint p) override;
-    void release(FloatPoint p) override;
+    void release(Qt::MouseButton button, FloatPoint p) override;
 
 private:
     void showArms();
 
     Workspace &m_workspace;
-    PointerTool &m_pointer;
+    ShapeDragging &m_dragging;
 };

@@ -4,15 +4,12 @@
 #include "layout.h"
 #include "workspaceactions.h"
 
-#include <QAction>
-
 Workspace::Workspace(const ShapeKind &shapeKind, WorkspaceMemory &windowMemory,
-    ProgramState &programState, CanvasModel &canvasModel, WorkspaceActions &commands)
+    ProgramState &programState, CanvasModel &canvasModel)
     : kind(shapeKind)
     , memory(windowMemory)
     , program(programState)
     , canvas(canvasModel)
-    , actions(commands)
     , lines(shapeKind, windowMemory.table, canvasModel)
 {
 }
@@ -63,15 +60,15 @@ void Workspace::dropSelection()
 {
     selection() = {};
     hideMarkers();
-    actions.settings->setEnabled(false);
-    actions.protractor->setEnabled(false);
+    state.selectionShown = false;
+    state.cornerPicked = false;
 }
 
 void Workspace::pressWidthOption(int option)
 {
     if (option < 0 || option >= int(WorkspaceActions::optionWidths.size()))
         return;
-    actions.widthOption[size_t(option)]->setChecked(true);
+    state.widthOption = option;
     setWidth(WorkspaceActions::optionWidths[size_t(option)]);
 }
 

@@ -1,6 +1,6 @@
 // The drawing of one open workspace window as the tools and commands see it: the
 // shapes and their lines, the selection and its markers, the program-wide settings,
-// and the actions whose state shows what can be done.
+// and the state that decides which commands are offered.
 #pragma once
 
 #include "shapelines.h"
@@ -8,22 +8,37 @@
 
 #include <QPointF>
 #include <QSize>
+#include <functional>
 
 class CanvasModel;
-class WorkspaceActions;
 struct ProgramState;
 
+// What the commands on offer depend on, beyond the shapes and the program-wide state,
+// for one opening of the window. Nothing reads it back from the actions: the
+// controller sets every action's enabled and checked state from it, in one place.
+struct CommandState {
+    bool gridShown = true;
+    bool selectionShown = false; // a press found a shape: its settings are offered
+    bool cornerPicked = false; // the protractor can be laid at the corner last pressed
+    bool armsShown = false; // the protractor is out and can be removed
+    int widthOption = 1; // the width option op1(k) that shows as pressed
+    int largestGridSize = 0; // the largest grid the screen suits: 0 large, 1 medium, 2 small
+};
+
 struct Workspace {
-    Workspace(const ShapeKind &kind, WorkspaceMemory &memory, ProgramState &program,
-        CanvasModel &canvas, WorkspaceActions &actions);
+    Workspace(
+        const ShapeKind &kind, WorkspaceMemory &memory, ProgramState &program, CanvasModel &canvas);
 
     const ShapeKind &kind;
     WorkspaceMemory &memory;
     ProgramState &program;
     CanvasModel &canvas;
-    WorkspaceActions &actions;
     ShapeLines lines;
     QSize client; // the window's client area, in pixels
+    CommandState state;
+    // Shows the state on the actions now. Every command and canvas event shows it
+    // when done; a command that asks a question on the way shows it before asking.
+    std::function<void()> showState;
 
     ShapeTable &table() { return memory.table; }
     const ShapeTable &table() const { return memory.table; }

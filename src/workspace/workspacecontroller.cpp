@@ -36,11 +36,13 @@ WorkspaceController::WorkspaceController(const ShapeKind &kind, WorkspaceMemory 
     , m_dialogs(dialogs)
     , m_toolDialogs(toolDialogs)
     , m_actions(new WorkspaceActions(kind, this))
-    , m_workspace(kind, memory, program, m_canvas, *m_actions)
-    , m_pointer(m_workspace)
-    , m_compass(m_workspace, m_pointer)
-    , m_protractor(m_workspace, m_pointer)
+    , m_workspace(kind, memory, program, m_canvas)
+    , m_dragging(m_workspace)
+    , m_pointer(m_dragging)
+    , m_compass(m_workspace, m_dragging)
+    , m_protractor(m_workspace, m_dragging)
 {
+    m_workspace.showState = [this] { showState(); };
     connectActions();
 }
 
@@ -49,8 +51,12 @@ WorkspaceController::~WorkspaceController() = default;
 void WorkspaceController::connectActions()
 {
     WorkspaceActions &a = *m_actions;
+    // Each command shows what it changed on the actions when it is done.
     const auto on = [this](QAction *action, auto command) {
-        connect(action, &QAction::triggered, this, command);
+        connect(action, &QAction::triggered, this, [this, command] {
+            command();
+            showState();
+        });
     };
     on(a.load, [this] { loadDrawing(); });
     on(a.save, [this] { saveDrawing(); });
@@ -73,9 +79,9 @@ void WorkspaceController::connectActions()
     }
     on(a.deleteShape, [this] { deleteShape(); });
     on(a.restoreShapes, [this] { restoreShapes(); });
-    on(a.compass, [this] { m_compass.start(m_toolDialogs); });
+    on(a.compass, [this] { m_compass.begin(m_toolDialogs); });
     on(a.eraseCircles, [this] { m_compass.eraseCircles(); });
-    on(a.protractor, [this] { m_protractor.start(m_toolDialogs, m_dialogs); });
+    on(a.protractor, [this] { m_protractor.begin(m_toolDialogs, m_dialogs); });
     on(a.clearProtractor, [this] { m_protractor.clear(); });
     on(a.notice, [this] { showNotice(); });
     on(a.nextProblem, [this] {
@@ -115,12 +121,27 @@ void WorkspaceController::open(QSize client)
 
     // The grid starts at the size the screen suits; sizes too large for it stay off.
     ws.program.gridSize = qint16(gridsizes::forClientWidth(client.width()));
+    ws.state.largestGridSize = ws.program.gridSize;
     showGridPicture(ws.program.gridSize);
-    m_actions->gridSizes->setEnabled(ws.program.gridSize != 2);
-    m_actions->gridSize[0]->setEnabled(ws.program.gridSize != 1);
 
-    m_actions->showProblems->setEnabled(ws.program.problems.problemMode);
     m_problemText = ws.program.problems.texts[0];
+    showState();
+}
+
+void WorkspaceController::showState()
+{
+    const CommandState &state = m_workspace.state;
+    WorkspaceActions &a = *m_actions;
+    a.hideGrid->setEnabled(state.gridShown);
+    a.showGrid->setEnabled(!state.gridShown);
+    // Sizes larger than the screen suits are not offered.
+    a.gridSizes->setEnabled(state.largestGridSize != 2);
+    a.gridSize[0]->setEnabled(state.largestGridSize != 1);
+    a.settings->setEnabled(state.selectionShown);
+    a.protractor->setEnabled(state.cornerPicked);
+    a.clearProtractor->setEnabled(state.armsShown);
+    a.widthOption[size_t(state.widthOption)]->setChecked(true);
+    a.showProblems->setEnabled(m_workspace.program.problems.problemMode);
 }
 
 void WorkspaceController::placeShapeZero()
@@ -157,8 +178,8 @@ void WorkspaceController::resize(QSize client)
     m_canvas.setExtent(QRectF(QPointF(0, 0), QSizeF(client)));
     sizeMarkers();
     // The grid picture was cut to the old size; a larger canvas needs more of it.
-    const bool gridShown = m_actions->hideGrid->isEnabled();
-    if (gridShown && (client.width() > before.width() || client.height() > before.height()))
+    if (ws.state.gridShown
+        && (client.width() > before.width() || client.height() > before.height()))
         showGridPicture(ws.program.gridSize);
 }
 
@@ -184,8 +205,10 @@ void WorkspaceController::press(Qt::MouseButton button, QPointF position)
 {
     if (button != Qt::LeftButton)
         return;
-    m_actions->protractor->setEnabled(false);
+    // Any press takes the protractor's offer away; only a corner found brings it back.
+    m_workspace.state.cornerPicked = false;
     activeTool().press(canvasPoint(position));
+    showState();
 }
 
 void WorkspaceController::move(Qt::MouseButtons buttons, QPointF position)
@@ -202,13 +225,8 @@ void WorkspaceController::move(Qt::MouseButtons buttons, QPointF position)
 
 void WorkspaceController::release(Qt::MouseButton button, QPointF position)
 {
-    ToolMode &tool = m_workspace.memory.tool;
-    if (m_workspace.kind.anyReleaseEndsCompass && tool == ToolMode::Compass)
-        tool = ToolMode::Pointer;
-    if (button != Qt::LeftButton)
-        return;
-    activeTool().release(canvasPoint(position));
-    tool = ToolMode::Pointer;
+    activeTool().release(button, canvasPoint(position));
+    showState();
 }
 
 CanvasModel::Cursor WorkspaceController::cursorAt(FloatPoint p) const
@@ -283,8 +301,7 @@ void WorkspaceController::restoreShapes()
 
 void WorkspaceController::setGridShown(bool shown)
 {
-    m_actions->hideGrid->setEnabled(shown);
-    m_actions->showGrid->setEnabled(!shown);
+    m_workspace.state.gridShown = shown;
 }
 
 void WorkspaceController::showGridPicture(int size)
@@ -325,7 +342,7 @@ printing::PrintScene WorkspaceController::printScene() const
         = layout::workspaceLayout(ws.client.width(), ws.client.height());
     scene.canvasSize = placement.rect(layout::Control::Canvas).size();
     // The grid is shown while it can be hidden; its size stays the last one used.
-    scene.gridShown = m_actions->hideGrid->isEnabled();
+    scene.gridShown = ws.state.gridShown;
     scene.pixelsPerSquare = gridsizes::pixelsPerSquare(ws.program.gridSize);
     const auto shownLines = [this](int array) {
         std::vector<printing::PrintSegment> segments;

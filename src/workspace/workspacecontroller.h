@@ -9,6 +9,7 @@
 #include "pointertool.h"
 #include "printing/printscene.h"
 #include "protractortool.h"
+#include "shapedragging.h"
 #include "workspace.h"
 
 #include <QObject>
@@ -59,6 +60,8 @@ Q_SIGNALS:
 
 private:
     void connectActions();
+    // Sets every action's enabled and checked state from the workspace's state.
+    void showState();
     void placeShapeZero();
     void sizeMarkers();
     CanvasModel::Cursor cursorAt(FloatPoint p) const;
@@ -83,6 +86,7 @@ private:
     CanvasModel m_canvas;
     WorkspaceActions *m_actions;
     Workspace m_workspace;
+    ShapeDragging m_dragging;
     PointerTool m_pointer;
     CompassTool m_compass;
     ProtractorTool m_protractor;

@@ -1,0 +1,108 @@
+#include "shapedragging.h"
+
+#include "canvaslayers.h"
+#include "workspace.h"
+
+ShapeDragging::ShapeDragging(Workspace &workspace)
+    : m_workspace(workspace)
+{
+}
+
+void ShapeDragging::press(FloatPoint p)
+{
+    Workspace &ws = m_workspace;
+    ws.hideMarkers();
+    ws.state.selectionShown = false;
+    ws.canvas.setLineVisible(canvaslayers::guides, 0, false);
+    ws.canvas.setLineVisible(canvaslayers::guides, 1, false);
+    m_last = p;
+    grabCorner(p);
+    grabMiddle(p);
+}
+
+void ShapeDragging::grabCorner(FloatPoint p)
+{
+    Workspace &ws = m_workspace;
+    const ShapeTable &table = ws.table();
+    const double half = 10.0 * double(ws.scale());
+    // The test goes on after a hit: the last hit in this order is the one selected.
+    for (int c = 0; c < ws.kind.corners; ++c) {
+        for (int i = 0; i <= table.lastShape; ++i) {
+            const QPointF corner = table.corner(i, c);
+            if (!ws.hits(p, corner, half, i))
+                continue;
+            ws.canvas.setMarkerVisible(canvaslayers::cornerMarker, true);
+            ws.state.selectionShown = true;
+            ws.state.cornerPicked = true;
+            ws.showCornerMarker(corner);
+            m_cornerOffset
+                = { float(double(m_last.x) - corner.x()), float(double(m_last.y) - corner.y()) };
+            for (int g = 0; g < 2; ++g) {
+                const QPointF anchor = table.corner(i, ws.kind.guideAnchors[size_t(c)][size_t(g)]);
+                ws.canvas.setLineEnd(canvaslayers::guides, g, float(anchor.x()), float(anchor.y()));
+            }
+            ws.selection() = { i, c };
+            ws.markWidthOption(i);
+            m_drag = Drag(m_drag | Corner);
+        }
+    }
+}
+
+void ShapeDragging::grabMiddle(FloatPoint p)
+{
+    Workspace &ws = m_workspace;
+    const double half = 20.0 * double(ws.scale());
+    for (int i = 0; i <= ws.table().lastShape; ++i) {
+        const QPointF centre = ws.table().centre(i, ws.kind.corners);
+        if (!ws.hits(p, centre, half, i))
+            continue;
+        ws.canvas.setMarkerVisible(canvaslayers::centreMarker, true);
+        ws.state.selectionShown = true;
+        ws.showCentreMarker(centre);
+        ws.selection().shape = i;
+        ws.markWidthOption(i);
+        m_drag = Drag(m_drag | Middle);
+    }
+}
+
+void ShapeDragging::move(FloatPoint p)
+{
+    Workspace &ws = m_workspace;
+    const int shape = ws.selection().shape;
+    if (m_drag & Corner) {
+        for (int g = 0; g < 2; ++g) {
+            ws.canvas.setLineVisible(canvaslayers::guides, g, true);
+            ws.canvas.setLineStart(
+                canvaslayers::guides, g, p.x - m_cornerOffset.x, p.y - m_cornerOffset.y);
+        }
+    }
+    if ((m_drag & Middle) && ws.lines.exist(shape)) {
+        ws.lines.translate(shape, double(p.x) - double(m_last.x), double(p.y) - double(m_last.y));
+        ws.lines.storeShape(shape);
+    }
+    m_last = p;
+}
+
+void ShapeDragging::release(FloatPoint p)
+{
+    Workspace &ws = m_workspace;
+    const Selection selection = ws.selection();
+    const bool usable = ws.lines.exist(selection.shape);
+    if ((m_drag & Corner) && usable) {
+        ws.canvas.setLineVisible(canvaslayers::guides, 0, false);
+        ws.canvas.setLineVisible(canvaslayers::guides, 1, false);
+        ws.lines.setCorner(
+            selection.shape, selection.corner, { p.x - m_cornerOffset.x, p.y - m_cornerOffset.y });
+        ws.lines.storeShape(selection.shape);
+        ws.showCornerMarker(ws.table().corner(selection.shape, selection.corner));
+        if (ws.lines.shown(selection.shape))
+            ws.canvas.setMarkerVisible(canvaslayers::cornerMarker, true);
+    }
+    if ((m_drag & Middle) && usable) {
+        ws.lines.storeShape(selection.shape);
+        ws.showCentreMarker(ws.table().centre(selection.shape, ws.kind.corners));
+        if (ws.lines.shown(selection.shape))
+            ws.canvas.setMarkerVisible(canvaslayers::centreMarker, true);
+    }
+    m_drag = None;
+}

@@ -1,0 +1,34 @@
+// Selecting and dragging shapes, as every tool that hands its press on does: a press
+// selects the corner or the middle of a shape under the pointer, a drag of a corner
+// shows where it would go with two dotted guides and puts it there at the release, a
+// drag of the middle moves the whole shape. One exists per opening of the window and
+// keeps the drag that is going, whichever tool the press went to.
+#pragma once
+
+#include "shapes/shapetable.h"
+
+struct Workspace;
+
+class ShapeDragging
+{
+public:
+    explicit ShapeDragging(Workspace &workspace);
+
+    void press(FloatPoint p);
+    void move(FloatPoint p);
+    // Commits the drag that is going, if any.
+    void release(FloatPoint p);
+
+private:
+    // What the press grabbed. A small shape can have a corner and its middle under
+    // the pointer at once; then both are dragged.
+    enum Drag : unsigned char { None = 0, Corner = 1, Middle = 2, CornerAndMiddle = 3 };
+
+    void grabCorner(FloatPoint p);
+    void grabMiddle(FloatPoint p);
+
+    Workspace &m_workspace;
+    Drag m_drag = None;
+    FloatPoint m_last; // where the pointer was at the press or the last move
+    FloatPoint m_cornerOffset; // from the grabbed corner to the pointer
+};
