@@ -76,6 +76,22 @@ void CanvasModel::unloadMember(int array, int index)
         lines.m_members.pop_back();
 }
 
+std::optional<CanvasLine> CanvasModel::member(int array, int index) const
+{
+    const LineArray &lines = m_lines[size_t(array)];
+    return lines.exists(index) ? std::optional(lines.at(index)) : std::nullopt;
+}
+
+void CanvasModel::putMember(int array, int index, const std::optional<CanvasLine> &line)
+{
+    if (!line) {
+        unloadMember(array, index);
+        return;
+    }
+    loadMember(array, index);
+    changeLine(array, index, [&](CanvasLine &member) { member = *line; });
+}
+
 template<typename Change> void CanvasModel::changeLine(int array, int index, Change change)
 {
     CanvasLine &line = m_lines[size_t(array)].m_members[size_t(index)].value();
@@ -180,9 +196,17 @@ void CanvasModel::drawCircle(double x, double y, double radius)
 
 void CanvasModel::clearCircles()
 {
-    for (const CanvasCircle &c : m_circles)
-        touched(QRectF(c.x - c.radius - 2, c.y - c.radius - 2, 2 * c.radius + 4, 2 * c.radius + 4));
-    m_circles.clear();
+    setCircles({});
+}
+
+void CanvasModel::setCircles(const std::vector<CanvasCircle> &circles)
+{
+    const std::vector<CanvasCircle> &before = m_circles;
+    for (const std::vector<CanvasCircle> *list : { &before, &circles })
+        for (const CanvasCircle &c : *list)
+            touched(
+                QRectF(c.x - c.radius - 2, c.y - c.radius - 2, 2 * c.radius + 4, 2 * c.radius + 4));
+    m_circles = circles;
 }
 
 void CanvasModel::setBackground(const TiledPixmap &picture)

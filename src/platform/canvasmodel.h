@@ -20,6 +20,7 @@ struct CanvasLine {
     bool visible = true;
 
     QRectF bounds() const;
+    bool operator==(const CanvasLine &) const = default;
 };
 
 // An array of lines: member 0 is given when the canvas is set up, further members
@@ -50,6 +51,7 @@ struct CanvasMarker {
 
 struct CanvasCircle {
     double x = 0, y = 0, radius = 0;
+    bool operator==(const CanvasCircle &) const = default;
 };
 
 // What a canvas starts with: member 0 of each line array, the markers (hidden), and
@@ -81,6 +83,10 @@ public:
     const CanvasLine &line(int array, int index) const { return lines(array).at(index); }
     bool loadMember(int array, int index);
     void unloadMember(int array, int index);
+    // A member as it is, or empty when it is not loaded; and the same put back, loaded
+    // or unloaded as it was (member 0 is always loaded).
+    std::optional<CanvasLine> member(int array, int index) const;
+    void putMember(int array, int index, const std::optional<CanvasLine> &line);
 
     void setLineStart(int array, int index, float x, float y);
     void setLineEnd(int array, int index, float x, float y);
@@ -98,6 +104,7 @@ public:
     const std::vector<CanvasCircle> &circles() const { return m_circles; }
     void drawCircle(double x, double y, double radius);
     void clearCircles();
+    void setCircles(const std::vector<CanvasCircle> &circles);
 
     const TiledPixmap &background() const { return m_background; }
     void setBackground(const TiledPixmap &picture);

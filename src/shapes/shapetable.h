@@ -34,6 +34,8 @@ struct ShapeTable {
     std::array<Shape, size> shapes;
     int lastShape = 0; // index of the newest shape: shapes 0 to lastShape exist
 
+    bool operator==(const ShapeTable &) const = default;
+
     Shape &operator[](int i) { return shapes[size_t(i)]; }
     const Shape &operator[](int i) const { return shapes[size_t(i)]; }
 

@@ -14,6 +14,11 @@ WorkspaceActions::WorkspaceActions(const ShapeKind &kind, QObject *parent)
     print = make(QStringLiteral("mnuinsatu"), QStringLiteral("いんさつ"));
     print->setShortcut(QKeySequence::Print);
     newShape = make(QStringLiteral("mnusankaku"), t.newShapeMenu);
+    undo = make(QStringLiteral("mnuundo"), QStringLiteral("とりけす"));
+    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redo = make(QStringLiteral("mnuredo"), QStringLiteral("やりなおす"));
+    redo->setShortcuts(
+        { QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) });
     back = make(QStringLiteral("mnumodoru"), QStringLiteral("もどる"));
     end = make(QStringLiteral("mnuend"), QStringLiteral("おわり"));
 
@@ -54,6 +59,8 @@ WorkspaceActions::WorkspaceActions(const ShapeKind &kind, QObject *parent)
     // What a window offers when it opens: the grid is shown, nothing is selected and
     // no protractor is out.
     showGrid->setEnabled(false);
+    undo->setEnabled(false);
+    redo->setEnabled(false);
     settings->setEnabled(false);
     protractor->setEnabled(false);
     clearProtractor->setEnabled(false);

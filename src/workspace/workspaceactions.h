@@ -31,6 +31,8 @@ public:
     QAction *save; // mnuhozon / cmdhozon
     QAction *print; // mnuinsatu, Ctrl+P: the canvas on paper at true size
     QAction *newShape; // mnusankaku / cmdsankaku
+    QAction *undo; // mnuundo, Ctrl+Z: "とりけす"
+    QAction *redo; // mnuredo, Ctrl+Y and Ctrl+Shift+Z: "やりなおす"
     QAction *back; // mnumodoru / cmdend: back to the main menu
     QAction *end; // mnuend: ends the program
 

@@ -2,6 +2,7 @@
 
 #include "canvaslayers.h"
 #include "drawfile/drawingfile.h"
+#include "drawingstep.h"
 #include "gridsizes.h"
 #include "layout.h"
 #include "platform/dialogs.h"
@@ -43,10 +44,15 @@ WorkspaceController::WorkspaceController(const ShapeKind &kind, WorkspaceMemory 
     , m_protractor(m_workspace, m_dragging)
 {
     m_workspace.showState = [this] { showState(); };
+    memory.shown = &m_workspace;
     connectActions();
 }
 
-WorkspaceController::~WorkspaceController() = default;
+WorkspaceController::~WorkspaceController()
+{
+    if (m_workspace.memory.shown == &m_workspace)
+        m_workspace.memory.shown = nullptr;
+}
 
 void WorkspaceController::connectActions()
 {
@@ -58,10 +64,19 @@ void WorkspaceController::connectActions()
             showState();
         });
     };
-    on(a.load, [this] { loadDrawing(); });
+    // A command that changes the drawing is one step of the history, if it changed it.
+    const auto step = [this, &on](QAction *action, const QString &text, auto command) {
+        on(action, [this, text, command] {
+            const DrawingSnapshot before = takeSnapshot(m_workspace);
+            command();
+            record(text, before);
+        });
+    };
+    const ShapeKind::Texts &t = m_workspace.kind.texts;
+    step(a.load, QStringLiteral("よみこむ"), [this] { loadDrawing(); });
     on(a.save, [this] { saveDrawing(); });
     on(a.print, [this] { printDrawing(); });
-    on(a.newShape, [this] { newShape(); });
+    step(a.newShape, t.newShapeMenu, [this] { newShape(); });
     on(a.hideGrid, [this] {
         setGridShown(false);
         m_canvas.setBackground({});
@@ -72,15 +87,19 @@ void WorkspaceController::connectActions()
     });
     for (int size = 0; size < int(a.gridSize.size()); ++size)
         on(a.gridSize[size_t(size)], [this, size] { setGridSize(size); });
-    on(a.color, [this] { chooseColor(); });
+    step(a.color, QStringLiteral("せんの色をかえる"), [this] { chooseColor(); });
+    const QString widthStep = QStringLiteral("せんの太さをかえる");
     for (size_t k = 0; k < a.width.size(); ++k) {
-        on(a.width[k], [this, k] { m_workspace.setWidth(WorkspaceActions::optionWidths[k]); });
-        on(a.widthOption[k], [this, k] { m_workspace.pressWidthOption(int(k)); });
+        step(a.width[k], widthStep,
+            [this, k] { m_workspace.setWidth(WorkspaceActions::optionWidths[k]); });
+        step(a.widthOption[k], widthStep, [this, k] { m_workspace.pressWidthOption(int(k)); });
     }
-    on(a.deleteShape, [this] { deleteShape(); });
-    on(a.restoreShapes, [this] { restoreShapes(); });
+    step(a.deleteShape, t.deleteMenu, [this] { deleteShape(); });
+    step(a.restoreShapes, t.restoreMenu, [this] { restoreShapes(); });
+    on(a.undo, [this] { stepThroughHistory(false); });
+    on(a.redo, [this] { stepThroughHistory(true); });
     on(a.compass, [this] { m_compass.begin(m_toolDialogs); });
-    on(a.eraseCircles, [this] { m_compass.eraseCircles(); });
+    step(a.eraseCircles, QStringLiteral("円をけす"), [this] { m_compass.eraseCircles(); });
     on(a.protractor, [this] { m_protractor.begin(m_toolDialogs, m_dialogs); });
     on(a.clearProtractor, [this] { m_protractor.clear(); });
     on(a.notice, [this] { showNotice(); });
@@ -142,6 +161,31 @@ void WorkspaceController::showState()
     a.clearProtractor->setEnabled(state.armsShown);
     a.widthOption[size_t(state.widthOption)]->setChecked(true);
     a.showProblems->setEnabled(m_workspace.program.problems.problemMode);
+    const QUndoStack &history = m_workspace.memory.history;
+    a.undo->setEnabled(history.canUndo());
+    a.redo->setEnabled(history.canRedo());
+    a.undo->setToolTip(a.undo->text() + QStringLiteral("：") + history.undoText());
+    a.redo->setToolTip(a.redo->text() + QStringLiteral("：") + history.redoText());
+}
+
+void WorkspaceController::record(const QString &text, const DrawingSnapshot &before)
+{
+    DrawingSnapshot after = takeSnapshot(m_workspace);
+    if (after == before)
+        return;
+    m_workspace.memory.history.push(
+        new DrawingStep(text, m_workspace.memory, before, std::move(after)));
+}
+
+void WorkspaceController::stepThroughHistory(bool forward)
+{
+    // A drag still going is let go where it began: the drawing it started from is gone.
+    m_pressed.reset();
+    QUndoStack &history = m_workspace.memory.history;
+    if (forward)
+        history.redo();
+    else
+        history.undo();
 }
 
 void WorkspaceController::placeShapeZero()
@@ -207,6 +251,7 @@ void WorkspaceController::press(Qt::MouseButton button, QPointF position)
         return;
     // Any press takes the protractor's offer away; only a corner found brings it back.
     m_workspace.state.cornerPicked = false;
+    m_pressed = takeSnapshot(m_workspace);
     activeTool().press(canvasPoint(position));
     showState();
 }
@@ -226,7 +271,30 @@ void WorkspaceController::move(Qt::MouseButtons buttons, QPointF position)
 void WorkspaceController::release(Qt::MouseButton button, QPointF position)
 {
     activeTool().release(button, canvasPoint(position));
+    // A press, its drag and its release are one step: a circle drawn, or a corner or a
+    // whole shape moved.
+    if (button == Qt::LeftButton && m_pressed) {
+        const DrawingSnapshot before = *std::exchange(m_pressed, std::nullopt);
+        record(pressStepText(before), before);
+    }
     showState();
+}
+
+QString WorkspaceController::pressStepText(const DrawingSnapshot &before) const
+{
+    if (before.circles != m_canvas.circles())
+        return QStringLiteral("円をかく");
+    // A corner dragged changes one corner of its shape; a shape moved changes them all.
+    const ShapeTable &table = m_workspace.table();
+    for (int i = 0; i <= table.lastShape; ++i) {
+        const Shape &was = before.table[i], &is = table[i];
+        int moved = int(was.fourthCorner != is.fourthCorner);
+        for (size_t c = 0; c < was.corners.size(); ++c)
+            moved += int(was.corners[c] != is.corners[c]);
+        if (moved == 1)
+            return QStringLiteral("かどをうごかす");
+    }
+    return QStringLiteral("うごかす");
 }
 
 CanvasModel::Cursor WorkspaceController::cursorAt(FloatPoint p) const

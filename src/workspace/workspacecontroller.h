@@ -5,6 +5,7 @@
 #pragma once
 
 #include "compasstool.h"
+#include "drawingstep.h"
 #include "platform/canvasmodel.h"
 #include "pointertool.h"
 #include "printing/printscene.h"
@@ -62,6 +63,11 @@ private:
     void connectActions();
     // Sets every action's enabled and checked state from the workspace's state.
     void showState();
+    // Puts a step on the history when the drawing differs from before.
+    void record(const QString &text, const DrawingSnapshot &before);
+    QString pressStepText(const DrawingSnapshot &before) const;
+    // "とりけす" (back) and "やりなおす" (forward).
+    void stepThroughHistory(bool forward);
     void placeShapeZero();
     void sizeMarkers();
     CanvasModel::Cursor cursorAt(FloatPoint p) const;
@@ -92,6 +98,7 @@ private:
     ProtractorTool m_protractor;
 
     quint32 m_dialogColor = 0; // what the colour dialog starts with
+    std::optional<DrawingSnapshot> m_pressed; // the drawing when the left button went down
     int m_problemIndex = 0;
     QString m_problemText;
 };

@@ -5,6 +5,10 @@
 
 #include "shapes/shapetable.h"
 
+#include <QUndoStack>
+
+struct Workspace;
+
 // Which tool a press on the canvas goes to. The compass and the protractor are used
 // once: the release of the left button hands the canvas back to the pointer.
 enum class ToolMode {
@@ -23,4 +27,8 @@ struct WorkspaceMemory {
     ShapeTable table;
     Selection selection;
     ToolMode tool = ToolMode::Pointer;
+    // The pupil's changes to the drawing, to undo and redo, kept across openings.
+    QUndoStack history;
+    // The opening that shows this memory now, if any: undo and redo change its drawing.
+    Workspace *shown = nullptr;
 };

@@ -151,6 +151,9 @@ void WorkspaceWindow::buildMenus()
     file->addSeparator();
     file->addAction(a.newShape);
     file->addSeparator();
+    file->addAction(a.undo);
+    file->addAction(a.redo);
+    file->addSeparator();
     file->addAction(a.back);
     file->addSeparator();
     file->addAction(a.end);

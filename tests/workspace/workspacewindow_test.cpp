@@ -171,15 +171,39 @@ TEST(WorkspaceWindow, TheCanvasShowsOnlyTheSidesItsShapesHave)
     }
 }
 
-TEST(WorkspaceWindow, PrintSitsInTheFileMenuBetweenSaveAndNewShape)
+TEST(WorkspaceWindow, TheFileMenuHoldsPrintAndUndoInTheirPlaces)
 {
     Window w(triangleKind());
     QStringList items;
     for (const QAction *action : w.find<QMenu>(QStringLiteral("mnufile"))->actions())
         items << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
     EXPECT_EQ(items.join(u' '),
-        QStringLiteral("mnuyomikomu - mnuhozon - mnuinsatu - mnusankaku - mnumodoru - mnuend"));
+        QStringLiteral("mnuyomikomu - mnuhozon - mnuinsatu - mnusankaku - mnuundo mnuredo - "
+                       "mnumodoru - mnuend"));
     EXPECT_EQ(w.action(QStringLiteral("mnuinsatu"))->text(), QStringLiteral("いんさつ"));
+    EXPECT_EQ(w.action(QStringLiteral("mnuundo"))->text(), QStringLiteral("とりけす"));
+    EXPECT_EQ(w.action(QStringLiteral("mnuredo"))->text(), QStringLiteral("やりなおす"));
+
+    // The keys a pupil knows from other programs, in the window itself.
+    QAction *undo = w.action(QStringLiteral("mnuundo"));
+    QAction *redo = w.action(QStringLiteral("mnuredo"));
+    EXPECT_EQ(undo->shortcuts(), QList { QKeySequence(QStringLiteral("Ctrl+Z")) });
+    EXPECT_EQ(redo->shortcuts(),
+        (QList { QKeySequence(QStringLiteral("Ctrl+Y")),
+            QKeySequence(QStringLiteral("Ctrl+Shift+Z")) }));
+    EXPECT_FALSE(undo->isEnabled());
+    w.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.window));
+    w.click("cmdsankaku");
+    EXPECT_TRUE(undo->isEnabled());
+    QTest::keyClick(w.window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(w.table().lastShape, 0);
+    EXPECT_TRUE(redo->isEnabled());
+    QTest::keyClick(w.window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(w.table().lastShape, 1);
+    QTest::keyClick(w.window, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(w.window, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(w.table().lastShape, 1);
 }
 
 TEST(WorkspaceWindow, TheProblemPanelLaysOutNoMoreThanItCanShow)

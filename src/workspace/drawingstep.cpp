@@ -1,0 +1,47 @@
+#include "drawingstep.h"
+
+#include "workspace.h"
+
+DrawingSnapshot takeSnapshot(const Workspace &workspace)
+{
+    DrawingSnapshot snapshot;
+    snapshot.table = workspace.table();
+    for (int side = 0; side < canvaslayers::sideArrays; ++side)
+        for (int i = 0; i < ShapeTable::size; ++i)
+            snapshot.sides[size_t(side)][size_t(i)] = workspace.canvas.member(side, i);
+    snapshot.circles = workspace.canvas.circles();
+    return snapshot;
+}
+
+void restoreSnapshot(Workspace &workspace, const DrawingSnapshot &snapshot)
+{
+    workspace.table() = snapshot.table;
+    for (int side = 0; side < canvaslayers::sideArrays; ++side)
+        for (int i = 0; i < ShapeTable::size; ++i)
+            workspace.canvas.putMember(side, i, snapshot.sides[size_t(side)][size_t(i)]);
+    workspace.canvas.setCircles(snapshot.circles);
+    workspace.dropSelection();
+}
+
+DrawingStep::DrawingStep(
+    const QString &text, WorkspaceMemory &memory, DrawingSnapshot before, DrawingSnapshot after)
+    : QUndoCommand(text)
+    , m_memory(memory)
+    , m_before(std::move(before))
+    , m_after(std::move(after))
+{
+}
+
+void DrawingStep::undo()
+{
+    if (m_memory.shown)
+        restoreSnapshot(*m_memory.shown, m_before);
+}
+
+void DrawingStep::redo()
+{
+    if (std::exchange(m_done, false))
+        return;
+    if (m_memory.shown)
+        restoreSnapshot(*m_memory.shown, m_after);
+}
