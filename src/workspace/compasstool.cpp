@@ -1,6 +1,7 @@
 #include "compasstool.h"
 
 #include "gridsizes.h"
+#include "gridsnap.h"
 #include "platform/canvasmodel.h"
 #include "platform/numbers.h"
 #include "program/programstate.h"
@@ -41,8 +42,11 @@ void CompassTool::press(FloatPoint p)
     // The radius in pixels is a 16-bit product; one that does not fit, or a radius
     // of 0 or below, draws nothing.
     const int radius = int(program.compassRadius) * perSquare;
-    if (radius > 0 && radius <= 32767)
-        m_workspace.canvas.drawCircle(p.x, p.y, radius);
+    if (radius > 0 && radius <= 32767) {
+        const int square = m_workspace.snapSquare();
+        const FloatPoint centre = square > 0 ? gridsnap::nearestGridPoint(p, square) : p;
+        m_workspace.canvas.drawCircle(centre.x, centre.y, radius);
+    }
     m_dragging.press(p);
 }
 

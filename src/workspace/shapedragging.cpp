@@ -1,6 +1,7 @@
 #include "shapedragging.h"
 
 #include "canvaslayers.h"
+#include "gridsnap.h"
 #include "workspace.h"
 
 ShapeDragging::ShapeDragging(Workspace &workspace)
@@ -16,8 +17,17 @@ void ShapeDragging::press(FloatPoint p)
     ws.canvas.setLineVisible(canvaslayers::guides, 0, false);
     ws.canvas.setLineVisible(canvaslayers::guides, 1, false);
     m_last = p;
+    m_pressedAt = p;
+    m_movedX = m_movedY = 0;
     grabCorner(p);
     grabMiddle(p);
+}
+
+FloatPoint ShapeDragging::cornerTarget(FloatPoint p) const
+{
+    const FloatPoint target { p.x - m_cornerOffset.x, p.y - m_cornerOffset.y };
+    const int square = m_workspace.snapSquare();
+    return square > 0 ? gridsnap::nearestGridPoint(target, square) : target;
 }
 
 void ShapeDragging::grabCorner(FloatPoint p)
@@ -70,15 +80,28 @@ void ShapeDragging::move(FloatPoint p)
     Workspace &ws = m_workspace;
     const int shape = ws.selection().shape;
     if (m_drag & Corner) {
+        const FloatPoint target = cornerTarget(p);
         for (int g = 0; g < 2; ++g) {
             ws.canvas.setLineVisible(canvaslayers::guides, g, true);
-            ws.canvas.setLineStart(
-                canvaslayers::guides, g, p.x - m_cornerOffset.x, p.y - m_cornerOffset.y);
+            ws.canvas.setLineStart(canvaslayers::guides, g, target.x, target.y);
         }
     }
     if ((m_drag & Middle) && ws.lines.exist(shape)) {
-        ws.lines.translate(shape, double(p.x) - double(m_last.x), double(p.y) - double(m_last.y));
-        ws.lines.storeShape(shape);
+        if (const int square = ws.snapSquare(); square > 0) {
+            // The shape follows the pointer in whole squares from where it was grabbed.
+            const double x = gridsnap::wholeSquares(double(p.x) - double(m_pressedAt.x), square);
+            const double y = gridsnap::wholeSquares(double(p.y) - double(m_pressedAt.y), square);
+            if (x != m_movedX || y != m_movedY) {
+                ws.lines.translate(shape, x - m_movedX, y - m_movedY);
+                ws.lines.storeShape(shape);
+                m_movedX = x;
+                m_movedY = y;
+            }
+        } else {
+            ws.lines.translate(
+                shape, double(p.x) - double(m_last.x), double(p.y) - double(m_last.y));
+            ws.lines.storeShape(shape);
+        }
     }
     m_last = p;
 }
@@ -91,8 +114,7 @@ void ShapeDragging::release(FloatPoint p)
     if ((m_drag & Corner) && usable) {
         ws.canvas.setLineVisible(canvaslayers::guides, 0, false);
         ws.canvas.setLineVisible(canvaslayers::guides, 1, false);
-        ws.lines.setCorner(
-            selection.shape, selection.corner, { p.x - m_cornerOffset.x, p.y - m_cornerOffset.y });
+        ws.lines.setCorner(selection.shape, selection.corner, cornerTarget(p));
         ws.lines.storeShape(selection.shape);
         ws.showCornerMarker(ws.table().corner(selection.shape, selection.corner));
         if (ws.lines.shown(selection.shape))

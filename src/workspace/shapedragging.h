@@ -26,9 +26,15 @@ private:
 
     void grabCorner(FloatPoint p);
     void grabMiddle(FloatPoint p);
+    // Where the grabbed corner goes for the pointer at p: on the nearest grid point
+    // while snapping is on.
+    FloatPoint cornerTarget(FloatPoint p) const;
 
     Workspace &m_workspace;
     Drag m_drag = None;
     FloatPoint m_last; // where the pointer was at the press or the last move
     FloatPoint m_cornerOffset; // from the grabbed corner to the pointer
+    // While snapping: where the press was, and how far the shape has moved since.
+    FloatPoint m_pressedAt;
+    double m_movedX = 0, m_movedY = 0;
 };

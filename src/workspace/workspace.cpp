@@ -1,7 +1,9 @@
 #include "workspace.h"
 
 #include "canvaslayers.h"
+#include "gridsizes.h"
 #include "layout.h"
+#include "program/programstate.h"
 #include "workspaceactions.h"
 
 Workspace::Workspace(const ShapeKind &shapeKind, WorkspaceMemory &windowMemory,
@@ -17,6 +19,11 @@ Workspace::Workspace(const ShapeKind &shapeKind, WorkspaceMemory &windowMemory,
 float Workspace::scale() const
 {
     return layout::scaleFor(client.width());
+}
+
+int Workspace::snapSquare() const
+{
+    return program.snapToGrid ? gridsizes::pixelsPerSquare(program.gridSize) : 0;
 }
 
 bool Workspace::hits(FloatPoint p, QPointF target, double half, int shape) const

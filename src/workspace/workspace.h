@@ -46,6 +46,9 @@ struct Workspace {
 
     // Positions on the canvas scale with the client width: 1016 pixels is scale 1.
     float scale() const;
+    // The pixels of a grid square to snap to, or 0 while "方眼にあわせる" is off. The
+    // grid size last chosen counts, also while the grid is hidden.
+    int snapSquare() const;
 
     // A point is on a target when it lies strictly inside the box of the given half
     // size around it, and the shape is shown.

@@ -28,6 +28,8 @@ WorkspaceActions::WorkspaceActions(const ShapeKind &kind, QObject *parent)
     gridSize = { make(QStringLiteral("mnudai"), QStringLiteral("大")),
         make(QStringLiteral("mnutyu"), QStringLiteral("中")),
         make(QStringLiteral("mnusyo"), QStringLiteral("小")) };
+    snap = make(QStringLiteral("mnusnap"), QStringLiteral("方眼にあわせる"));
+    snap->setCheckable(true);
 
     settings = make(QString(), t.settingsMenu);
     color = make(QStringLiteral("mnucolor"), QStringLiteral("せんの色"));

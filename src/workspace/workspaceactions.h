@@ -41,6 +41,7 @@ public:
     QAction *showGrid; // mnuhtukeru / cmdhdasu
     QAction *gridSizes; // the state of the submenu mnuhookisa
     std::array<QAction *, 3> gridSize; // mnudai, mnutyu, mnusyo: large, medium, small
+    QAction *snap; // mnusnap, checkable: "方眼にあわせる"
 
     // The selected shape's settings: enabled while a shape is selected, which shows
     // the menu mnusettei and the panel pictool1.

@@ -87,6 +87,7 @@ void WorkspaceController::connectActions()
     });
     for (int size = 0; size < int(a.gridSize.size()); ++size)
         on(a.gridSize[size_t(size)], [this, size] { setGridSize(size); });
+    on(a.snap, [this] { m_workspace.program.snapToGrid = !m_workspace.program.snapToGrid; });
     step(a.color, QStringLiteral("せんの色をかえる"), [this] { chooseColor(); });
     const QString widthStep = QStringLiteral("せんの太さをかえる");
     for (size_t k = 0; k < a.width.size(); ++k) {
@@ -156,6 +157,7 @@ void WorkspaceController::showState()
     // Sizes larger than the screen suits are not offered.
     a.gridSizes->setEnabled(state.largestGridSize != 2);
     a.gridSize[0]->setEnabled(state.largestGridSize != 1);
+    a.snap->setChecked(m_workspace.program.snapToGrid);
     a.settings->setEnabled(state.selectionShown);
     a.protractor->setEnabled(state.cornerPicked);
     a.clearProtractor->setEnabled(state.armsShown);

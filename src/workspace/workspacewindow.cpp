@@ -170,6 +170,8 @@ void WorkspaceWindow::buildMenus()
         sizes->addAction(size);
     follow(a.gridSizes, sizes,
         [sizes](const QAction *state) { sizes->menuAction()->setEnabled(state->isEnabled()); });
+    grid->addSeparator();
+    grid->addAction(a.snap);
 
     QMenu *settings = addMenu(nullptr, QStringLiteral("mnusettei"), a.settings->text());
     settings->addAction(a.color);

@@ -272,3 +272,20 @@ TEST(WorkspaceWindow, AFrameArrivingLaterChangesOnlyTheWindowsPlace)
             w.find<QLabel>(QStringLiteral("lblmondai"))->text(), QStringLiteral("二つめの問題"));
     }
 }
+
+TEST(WorkspaceWindow, SnappingToTheGridIsTheGridMenusLastItem)
+{
+    for (const ShapeKind *kind : { &triangleKind(), &quadrilateralKind() }) {
+        Window w(*kind);
+        QStringList items;
+        for (const QAction *action : w.find<QMenu>(kind->texts.gridMenuName)->actions())
+            items << (action->isSeparator() ? QStringLiteral("-")
+                    : action->menu()        ? action->menu()->objectName()
+                                            : action->objectName());
+        EXPECT_EQ(items.join(u' '), QStringLiteral("mnuhkesu mnuhtukeru - mnuhookisa - mnusnap"));
+        QAction *snap = w.action(QStringLiteral("mnusnap"));
+        EXPECT_EQ(snap->text(), QStringLiteral("方眼にあわせる"));
+        EXPECT_TRUE(snap->isCheckable());
+        EXPECT_FALSE(snap->isChecked());
+    }
+}

@@ -1,0 +1,105 @@
+// "方眼にあわせる": corners land on grid points, shapes move by whole squares and the
+// compass is set on a grid point, at every grid size, while it is on; off, nothing
+// snaps, as the program has always behaved.
+#include "drawfile/drawingfile.h"
+#include "support/openedworkspace.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+// The bytes a save writes for the table with shape 0's corners replaced.
+QByteArray savedWith(const OpenedWorkspace &w, std::array<FloatPoint, 3> corners)
+{
+    ShapeTable expected = w.table();
+    expected[0].corners = corners;
+    return drawingfile::writeDrawing(expected, w.kind);
+}
+
+void dragInSteps(OpenedWorkspace &w, QPointF from, QPointF to)
+{
+    w.press(float(from.x()), float(from.y()));
+    for (int k = 1; k <= 4; ++k) {
+        const QPointF at = from + (to - from) * k / 4.0;
+        w.move(float(at.x()), float(at.y()));
+    }
+    w.release(float(to.x()), float(to.y()));
+}
+
+} // namespace
+
+TEST(GridSnap, CornersMovesAndTheCompassGoToTheGridAtEverySize)
+{
+    // Shape 0 of the triangle window at scale 1: (100, 400), (450, 400), (275, 96.89109).
+    const struct {
+        int gridSize;
+        FloatPoint corner2; // corner 2 dragged from (450, 400) by (37.3, -12.8)
+        FloatPoint moved; // the whole shape dragged by (37.3, 61): whole squares
+        FloatPoint compass; // the compass pressed at (333.3, 222.2)
+    } cases[] = {
+        { 0, { 500, 400 }, { 50, 50 }, { 350, 200 } },
+        { 1, { 480, 400 }, { 40, 80 }, { 320, 240 } },
+        { 2, { 480, 384 }, { 32, 64 }, { 320, 224 } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "grid size " << c.gridSize);
+        OpenedWorkspace w(triangleKind());
+        w.run(w.actions().snap);
+        ASSERT_TRUE(w.actions().snap->isChecked());
+        w.run(w.actions().gridSize[size_t(c.gridSize)]);
+        const std::array<FloatPoint, 3> start = w.table()[0].corners;
+
+        // The guides show the grid point while the pointer moves; the release puts the
+        // corner there.
+        w.press(450, 400);
+        w.move(487.3f, 387.2f);
+        EXPECT_EQ(w.guide(0).x1, c.corner2.x);
+        EXPECT_EQ(w.guide(0).y1, c.corner2.y);
+        w.release(487.3f, 387.2f);
+        EXPECT_EQ(drawingfile::writeDrawing(w.table(), w.kind),
+            savedWith(w, { start[0], c.corner2, start[2] }));
+
+        // The whole shape, from where it is now, in whole squares.
+        const std::array<FloatPoint, 3> before = w.table()[0].corners;
+        const QPointF middle = w.table().centre(0, 3);
+        dragInSteps(w, middle, middle + QPointF(37.3, 61));
+        std::array<FloatPoint, 3> moved = before;
+        for (FloatPoint &p : moved)
+            p = { p.x + c.moved.x, p.y + c.moved.y };
+        EXPECT_EQ(drawingfile::writeDrawing(w.table(), w.kind), savedWith(w, moved));
+
+        w.dialogs.typed = { QStringLiteral("1") };
+        w.run(w.actions().compass);
+        w.click(333.3f, 222.2f);
+        ASSERT_EQ(w.canvas().circles().size(), 1u);
+        EXPECT_EQ(w.canvas().circles()[0].x, double(c.compass.x));
+        EXPECT_EQ(w.canvas().circles()[0].y, double(c.compass.y));
+        // Each snapped change is one step to take back.
+        EXPECT_EQ(w.memory.history.count(), 3);
+    }
+}
+
+TEST(GridSnap, OffAtEveryStartThenKeptForTheRunInBothWindows)
+{
+    OpenedWorkspace w(triangleKind());
+    EXPECT_FALSE(w.actions().snap->isChecked());
+    // Off, a corner goes exactly where it is let go.
+    w.drag({ 450, 400 }, { 487.25, 387.5 });
+    EXPECT_EQ(w.table()[0].corners[1], (FloatPoint { 487.25f, 387.5f }));
+
+    w.run(w.actions().snap);
+    w.run(w.actions().hideGrid);
+    // With the grid hidden the last size chosen counts.
+    w.drag({ 487.25, 387.5 }, { 512, 377 });
+    EXPECT_EQ(w.table()[0].corners[1], (FloatPoint { 500, 400 }));
+
+    w.reopen();
+    EXPECT_TRUE(w.actions().snap->isChecked()) << "the same window opened again";
+    WorkspaceMemory quadrilaterals;
+    WorkspaceController other(quadrilateralKind(), quadrilaterals, w.program, w.dialogs, w.dialogs);
+    other.open(QSize(1016, 700));
+    EXPECT_TRUE(other.actions().snap->isChecked()) << "the other window";
+    other.actions().snap->trigger();
+    EXPECT_FALSE(w.program.snapToGrid);
+}
