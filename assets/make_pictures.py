@@ -34,7 +34,9 @@ MIN_WIDTH = 3840
 MIN_HEIGHT = 2160
 
 PAPER_COLOUR = (255, 255, 255)   # white paper
-LINE_COLOUR = (184, 206, 228)    # soft light blue-grey, shapes stay readable
+# Blue-grey at 3.3:1 against the paper: counting squares is the lesson, so the lines
+# must be plain to every pupil, while the darker shapes still stand out above them.
+LINE_COLOUR = (120, 144, 176)
 
 
 def grid_size(square):

@@ -29,7 +29,7 @@ struct PrintCircle {
 
 // The grid as the grid pictures draw it: one-pixel lines at x = 0, n, 2n, … and
 // y = 0, n, 2n, … across the canvas, n being the pixels per square.
-constexpr quint32 gridLineColor = 0x00E4CEB8; // red 184, green 206, blue 228
+constexpr quint32 gridLineColor = 0x00B09078; // red 120, green 144, blue 176
 constexpr int gridLineWidth = 1;
 constexpr quint32 circleColor = 0x000000FF;
 constexpr int circleWidth = 1;

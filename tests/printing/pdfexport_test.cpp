@@ -69,7 +69,7 @@ bool near(QRgb pixel, QRgb colour)
 }
 
 const QRgb shapeColour = qRgb(128, 0, 0); // 0x00000080
-const QRgb gridColour = qRgb(184, 206, 228);
+const QRgb gridColour = qRgb(120, 144, 176);
 
 // The dots of one colour in a row or column through `at`, counted both ways.
 int runThrough(const QImage &page, QPoint at, QPoint step, QRgb colour)
