@@ -1,4 +1,4 @@
-// Arbitrary bytes for the GIF region decoder, which is asked for the same part twice:
+// Arbitrary bytes for decoding a GIF's top-left part, which is asked for twice:
 // once kept as one tile where the part repeats, once kept whole. The two must agree
 // on whether the picture decodes and, if not, why; and where it does, the tile drawn
 // over and over must give the whole part pixel for pixel, and be kept small whenever

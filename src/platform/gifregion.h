@@ -1,8 +1,8 @@
 // Decodes the top-left part of a GIF picture without ever holding the whole of it:
-// the pixels outside the part are counted, not kept, and a part that repeats is kept
-// as one tile. A grid picture drawn for a 4K screen thus costs a few squares. The
-// whole pixel stream of the first image is still read, so a file cut short is told
-// from a whole one.
+// giflib hands over the first image one row at a time, the rows outside the part are
+// dropped as they come, and a part that repeats is kept as one tile. A grid picture
+// drawn for a 4K screen thus costs a few squares. Every row is still decoded, so a
+// file cut short is told from a whole one.
 #pragma once
 
 #include "result.h"

@@ -326,7 +326,7 @@ TEST(GridPicture, DecodedPartMatchesQtsDecodeForAllKindsOfGif)
 }
 
 // What the decoder does not draw itself (transparency, an image smaller than its
-// screen) is still shown, as Qt's reader draws it.
+// screen, colours beyond the colour table) is still shown, as Qt's reader draws it.
 TEST(GridPicture, PicturesBeyondThePlainDecoderAreShownAsQtDrawsThem)
 {
     const GifLayout layout { 60, 40, 2, false, false, true };
@@ -338,10 +338,14 @@ TEST(GridPicture, PicturesBeyondThePlainDecoderAreShownAsQtDrawsThem)
     transparent.insert(image, QByteArray("\x21\xF9\x04\x01\x00\x00\x02\x00", 8));
     QByteArray widerScreen = plain;
     widerScreen[6] = char(70); // the screen is 70 wide, the image 60
+    // The same four colour indices with a table of two colours.
+    const QByteArray beyondTable
+        = writeGif({ 60, 40, 1, false, false, true }, somePixels(layout, true, 7));
 
     QTemporaryDir folder;
     for (const auto &[name, gif] :
-        { std::pair { "transparent", transparent }, std::pair { "wider screen", widerScreen } }) {
+        { std::pair { "transparent", transparent }, std::pair { "wider screen", widerScreen },
+            std::pair { "colours beyond the table", beyondTable } }) {
         SCOPED_TRACE(name);
         const Result<TiledImage, GifRegionError> decoded = decodeGifTopLeft(gif, QSize(50, 30));
         ASSERT_FALSE(decoded.has_value());
