@@ -1,7 +1,6 @@
-// The main of the in-process benchmarks: windows live off screen, from the
-// program's folder, with the program's pictures registered.
+// The main of the in-process benchmarks: windows live off screen, and the program's
+// folder, which holds the grid pictures, is the current folder.
 #include "platform/programfolder.h"
-#include "platform/resources.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -10,7 +9,6 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    initResources();
     if (!programfolder::makeCurrent())
         return 1; // the benchmarks would measure a canvas without its grid picture
     benchmark::Initialize(&argc, argv);

@@ -13,18 +13,17 @@ bash scripts/setup-debian.sh
 echo "== the code's layout"
 git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
+# The presets (CMakePresets.json) hold the options and the test environment: tests
+# run off screen, two at a time, printing the output of those that fail.
 echo "== the test suites"
-bash scripts/build.sh build -DMILTAN_WERROR=ON
-(cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2)
+bash scripts/build.sh werror
+ctest --preset build
 
 echo "== the same tests with AddressSanitizer and UndefinedBehaviorSanitizer"
-bash scripts/build.sh build-sanitize -DMILTAN_SANITIZE=ON -DMILTAN_BUILD_BENCHMARKS=OFF \
-  -DMILTAN_WERROR=ON
+bash scripts/build.sh sanitize
 # Leaks are errors; what Qt, fontconfig and the graphics libraries keep for the
-# life of a process is listed in tests/leaks.supp.
-(cd build-sanitize && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
-  LSAN_OPTIONS="suppressions=$PWD/../tests/leaks.supp:print_suppressions=0" \
-  UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j2)
+# life of a process is listed in tests/leaks.supp, which the preset names.
+ctest --preset sanitize
 
 echo "== package, install and start the installed program"
 (cd build && cpack >/dev/null && ls miltan_*.deb)

@@ -3,31 +3,15 @@
 #include "drawfile/drawingfile.h"
 #include "platform/files.h"
 #include "printpage.h"
+#include "shapes/filekind.h"
 
 #include <QBuffer>
-#include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextStream>
 
 namespace printing
 {
-
-namespace
-{
-
-// The kind of drawing a file holds, told by its extension as the windows tell it.
-const ShapeKind *kindForFile(const QString &path)
-{
-    const QString extension = QFileInfo(path).suffix().toLower();
-    if (extension == triangleKind().texts.fileExtension)
-        return &triangleKind();
-    if (extension == quadrilateralKind().texts.fileExtension)
-        return &quadrilateralKind();
-    return nullptr;
-}
-
-} // namespace
 
 Result<void, Error> exportPdf(const QString &pdfPath, const PrintScene &scene)
 {
@@ -57,7 +41,7 @@ Result<void, Error> exportPdf(const QString &pdfPath, const PrintScene &scene)
 
 int exportDrawingToPdf(const QString &drawingPath, const QString &pdfPath, QTextStream &err)
 {
-    const ShapeKind *kind = kindForFile(drawingPath);
+    const ShapeKind *kind = drawingKind(fileKind(drawingPath));
     const Result<ShapeTable, Error> table = kind ? drawingfile::readDrawingFile(*kind, drawingPath)
                                                  : unexpected(Error { Error::Kind::UnknownType });
     if (!table) {

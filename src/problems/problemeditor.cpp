@@ -2,6 +2,7 @@
 
 #include "platform/dialogs.h"
 #include "problemfile.h"
+#include "shapes/filekind.h"
 
 #include <utility>
 
@@ -158,7 +159,7 @@ void ProblemEditor::replaceProblems(const problemfile::ProblemTexts &problems)
 bool ProblemEditor::save(Dialogs &dialogs)
 {
     store();
-    const QString fileName = dialogs.saveFileName(problemfile::filter, problemfile::extension);
+    const QString fileName = dialogs.saveFileName(problemfile::filter, problemFileExtension);
     if (fileName.isEmpty())
         return false;
     const Result<void, Error> written = problemfile::writeProblemFile(fileName, m_problems);

@@ -23,8 +23,9 @@
 namespace problemfile
 {
 
+// The extension, which tells problem files from drawings, is problemFileExtension
+// (shapes/filekind.h).
 inline const QString filter = QStringLiteral("図形問題ファイル|*.tkm");
-inline const QString extension = QStringLiteral("tkm");
 
 // The lowest and highest count a file may hold: -1 is a file without texts, 21 fills
 // all 22 entries of the set.

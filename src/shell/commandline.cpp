@@ -44,18 +44,6 @@ Result<QString, QString> localFile(const QString &argument)
 
 } // namespace
 
-FileKind fileKind(const QString &path)
-{
-    const QString extension = QFileInfo(path).suffix().toLower();
-    if (extension == QLatin1String("tk3"))
-        return FileKind::Triangles;
-    if (extension == QLatin1String("tk4"))
-        return FileKind::Quadrilaterals;
-    if (extension == QLatin1String("tkm"))
-        return FileKind::Problems;
-    return FileKind::Unknown;
-}
-
 QStringList arguments(int argc, char **argv)
 {
     QStringList list;

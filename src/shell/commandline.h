@@ -33,10 +33,6 @@ struct CommandLine {
     QString text; // for Help and Version
 };
 
-// What a file opened from the command line holds, told by its extension.
-enum class FileKind { Triangles, Quadrilaterals, Problems, Unknown };
-FileKind fileKind(const QString &path);
-
 // main's arguments as text, before Qt's application object exists.
 QStringList arguments(int argc, char **argv);
 

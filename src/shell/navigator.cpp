@@ -1,11 +1,11 @@
 #include "navigator.h"
 
-#include "commandline.h"
 #include "drawfile/drawingfile.h"
 #include "mainmenuwindow.h"
 #include "platform/error.h"
 #include "platform/qtdialogs.h"
 #include "problems/problemeditorwindow.h"
+#include "shapes/filekind.h"
 #include "shapes/shapekind.h"
 #include "workspace/workspacecontroller.h"
 #include "workspace/workspacewindow.h"
@@ -63,11 +63,10 @@ void Navigator::openFile(const QString &path)
     auto *mainMenu = qobject_cast<MainMenuWindow *>(m_current.data());
     if (!mainMenu)
         return;
-    const commandline::FileKind kind = commandline::fileKind(path);
-    if (kind == commandline::FileKind::Triangles || kind == commandline::FileKind::Quadrilaterals) {
-        const bool triangles = kind == commandline::FileKind::Triangles;
-        const ShapeKind &shapes = triangles ? triangleKind() : quadrilateralKind();
-        const auto drawing = drawingfile::readDrawingFile(shapes, path);
+    const FileKind kind = fileKind(path);
+    if (const ShapeKind *shapes = drawingKind(kind)) {
+        const bool triangles = kind == FileKind::Triangles;
+        const auto drawing = drawingfile::readDrawingFile(*shapes, path);
         if (!drawing) {
             m_dialogs->notify(drawing.error().message(), QStringLiteral("よみこみます"));
             return;
@@ -78,7 +77,7 @@ void Navigator::openFile(const QString &path)
             workspace->controller().replaceDrawing(*drawing);
         return;
     }
-    if (kind == commandline::FileKind::Problems) {
+    if (kind == FileKind::Problems) {
         const auto problems = problemfile::readProblemFile(path);
         if (!problems) {
             m_dialogs->notify(problems.error().message(), QStringLiteral("よみこむ"));

@@ -7,7 +7,6 @@
 #include "platform/gridpicture.h"
 #include "platform/programfolder.h"
 #include "platform/qtdialogs.h"
-#include "platform/resources.h"
 #include "singleinstance.h"
 #include "workspace/gridsizes.h"
 
@@ -72,7 +71,6 @@ int run(int argc, char **argv, const std::function<void(QWidget *)> &mainMenuSho
     QApplication app(argc, argv);
     fontConfiguration.wait();
     QApplication::setApplicationName(QStringLiteral("miltan"));
-    initResources();
     // Qt's own dialogs (files, colours) speak Japanese like the rest of the program.
     auto *qtTexts = new QTranslator(&app);
     if (qtTexts->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),

@@ -5,9 +5,23 @@
 
 #include <QDir>
 #include <QString>
+#include <array>
 
 namespace gridsizes
 {
+
+struct GridSize {
+    const char *pictureFile; // read by bare name from the program's folder
+    int pixelsPerSquare; // what the picture is drawn with
+};
+
+// By size. The build copies exactly these pictures beside the program and installs
+// them with it (MILTAN_GRID_PICTURES in assets/CMakeLists.txt).
+inline constexpr std::array<GridSize, 3> table = { {
+    { "aaa.gif", 50 },
+    { "bbb.gif", 40 },
+    { "ccc.gif", 32 },
+} };
 
 // The size a window starts with, by the width of its client area in pixels.
 inline int forClientWidth(int width)
@@ -18,9 +32,7 @@ inline int forClientWidth(int width)
 // The picture of a size; sizes other than medium and small show the large grid.
 inline QString pictureFile(int size)
 {
-    return size == 2 ? QStringLiteral("ccc.gif")
-        : size == 1  ? QStringLiteral("bbb.gif")
-                     : QStringLiteral("aaa.gif");
+    return QString::fromLatin1(table[size == 1 || size == 2 ? size : 0].pictureFile);
 }
 
 // Where the picture of a size is: beside the program, whatever the current folder.
@@ -29,10 +41,10 @@ inline QString picturePath(int size)
     return QDir(programfolder::path()).filePath(pictureFile(size));
 }
 
-// Pixels per grid square, which the pictures are drawn with; 0 for no known size.
+// Pixels per grid square; 0 for no known size.
 inline int pixelsPerSquare(int size)
 {
-    return size == 0 ? 50 : size == 1 ? 40 : size == 2 ? 32 : 0;
+    return size >= 0 && size < int(table.size()) ? table[size].pixelsPerSquare : 0;
 }
 
 } // namespace gridsizes

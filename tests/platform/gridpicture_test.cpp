@@ -1,6 +1,7 @@
 #include "platform/gifregion.h"
 #include "platform/gridpicture.h"
 #include "support/testfiles.h"
+#include "workspace/gridsizes.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -262,8 +263,7 @@ TEST(GridPicture, ShownPartIsTheWholePicturesTopLeftPixelForPixel)
 {
     const QSize sizes[]
         = { QSize(916, 738), QSize(1820, 1050), QSize(3840, 2130), QSize(5000, 3000) };
-    for (const auto &[name, square] :
-        { std::pair { "aaa.gif", 50 }, std::pair { "bbb.gif", 40 }, std::pair { "ccc.gif", 32 } }) {
+    for (const auto &[name, square] : gridsizes::table) {
         const QString file = shippedPicture(QString::fromLatin1(name));
         const QImage whole = decodedByQt(fileBytes(file));
         ASSERT_FALSE(whole.isNull()) << name;
@@ -365,7 +365,8 @@ TEST(GridPicture, PicturesBeyondThePlainDecoderAreShownAsQtDrawsThem)
 TEST(GridPicture, PictureThatDoesNotDecodeWholeLeavesAPlainCanvas)
 {
     QTemporaryDir folder;
-    for (const char *name : { "aaa.gif", "bbb.gif", "ccc.gif" }) {
+    for (const gridsizes::GridSize &grid : gridsizes::table) {
+        const char *name = grid.pictureFile;
         const QByteArray whole = fileBytes(shippedPicture(QString::fromLatin1(name)));
         ASSERT_GT(whole.size(), 2000);
         const struct {

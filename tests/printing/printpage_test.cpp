@@ -1,6 +1,7 @@
 // The page: when a drawing is shrunk and by how much, the grid as the grid pictures
 // show it, and the canvas's contents in their colours and order.
 #include "printing/printpage.h"
+#include "workspace/gridsizes.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -78,15 +79,11 @@ TEST(PrintPage, ADrawingIsShrunkOnlyWhenWhatIsDrawnDoesNotFit)
 
 TEST(PrintPage, TheGridIsTheGridPicturePixelForPixel)
 {
-    const struct {
-        const char *file;
-        int pixelsPerSquare;
-    } pictures[] = { { "aaa.gif", 50 }, { "bbb.gif", 40 }, { "ccc.gif", 32 } };
-    for (const auto &p : pictures) {
-        const QImage picture = QImage(
-            QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(p.file))
+    for (const gridsizes::GridSize &p : gridsizes::table) {
+        const QImage picture = QImage(QCoreApplication::applicationDirPath() + QLatin1Char('/')
+            + QLatin1String(p.pictureFile))
                                    .convertToFormat(QImage::Format_RGB32);
-        ASSERT_FALSE(picture.isNull()) << p.file;
+        ASSERT_FALSE(picture.isNull()) << p.pictureFile;
 
         // Not a whole number of squares, so the cut at the canvas's edge is seen too.
         const QSize canvas(7 * p.pixelsPerSquare + 13, 5 * p.pixelsPerSquare + 7);
@@ -104,7 +101,7 @@ TEST(PrintPage, TheGridIsTheGridPicturePixelForPixel)
                 const QRgb expected = inCanvas ? picture.pixel(x, y) : qRgb(255, 255, 255);
                 mismatches += drawn.pixel(x, y) != expected;
             }
-        EXPECT_EQ(mismatches, 0) << p.file;
+        EXPECT_EQ(mismatches, 0) << p.pictureFile;
     }
 }
 

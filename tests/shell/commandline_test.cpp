@@ -11,7 +11,6 @@
 
 using commandline::Action;
 using commandline::CommandLine;
-using commandline::FileKind;
 
 namespace
 {
@@ -103,22 +102,6 @@ TEST(CommandLine, UsageErrorsAreRefusedWithAMessage)
         ASSERT_FALSE(command) << c.what;
         EXPECT_FALSE(command.error().isEmpty()) << c.what;
     }
-}
-
-TEST(CommandLine, TheKindOfAFileIsToldByItsExtension)
-{
-    const struct {
-        const char *path;
-        FileKind kind;
-    } cases[] = {
-        { "/a/b.tk3", FileKind::Triangles },
-        { "B.TK4", FileKind::Quadrilaterals },
-        { "/x.y/set.tkm", FileKind::Problems },
-        { "/a/b.tk3.txt", FileKind::Unknown },
-        { "/a/tk3", FileKind::Unknown },
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(commandline::fileKind(QString::fromUtf8(c.path)), c.kind) << c.path;
 }
 
 TEST(CommandLine, FormsWithoutAWindowPrintAndGiveTheExitStatus)

@@ -4,7 +4,6 @@
 // are made here rather than in the environment ctest passes.
 #ifdef MILTAN_UI_TESTS
 #include "platform/fonts.h"
-#include "platform/resources.h"
 
 #include <QApplication>
 #else
@@ -33,7 +32,6 @@ int main(int argc, char **argv)
     ::testing::InitGoogleTest(&argc, argv);
 #ifdef MILTAN_UI_TESTS
     QApplication app(argc, argv);
-    initResources();
     fonts::installSubstitutions();
 #else
     QGuiApplication app(argc, argv);

@@ -1,9 +1,8 @@
 // The shape table of a workspace and the load steps that set it up.
-#include "platform/programfolder.h"
 #include "support/openedworkspace.h"
+#include "workspace/gridsizes.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -85,7 +84,7 @@ TEST(ShapeTable, MissingGridPictureLeavesAPlainCanvas)
     // The grid pictures are looked for beside the program, so the test runs again
     // from a copy of its program in a folder without them.
     const QString program = QCoreApplication::applicationFilePath();
-    if (QFile::exists(QDir(programfolder::path()).filePath(QStringLiteral("aaa.gif")))) {
+    if (QFile::exists(gridsizes::picturePath(0))) {
         QTemporaryDir folder;
         ASSERT_TRUE(folder.isValid());
         const QString copy = folder.filePath(QFileInfo(program).fileName());
