@@ -3,6 +3,7 @@
 #include "colorvalue.h"
 #include "segmentclip.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -14,6 +15,8 @@ CanvasWidget::CanvasWidget(const CanvasModel &model, QWidget *parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    // The keyboard reaches the canvas by Tab and by a click.
+    setFocusPolicy(Qt::StrongFocus);
     connect(&model, &CanvasModel::areaChanged, this,
         [this](const QRectF &area) { update(area.toAlignedRect()); });
     connect(&model, &CanvasModel::cursorChanged, this, &CanvasWidget::updateCursor);
@@ -135,4 +138,28 @@ void CanvasWidget::mouseMoveEvent(QMouseEvent *event)
 void CanvasWidget::mouseReleaseEvent(QMouseEvent *event)
 {
     Q_EMIT released(event->button(), event->position());
+}
+
+bool CanvasWidget::focusNextPrevChild(bool next)
+{
+    // Tab and Shift+Tab come to the key handler first, which steps through what lies
+    // on the canvas; only what it leaves moves the focus to the next control.
+    if (m_handleKey && !m_passingFocus)
+        return false;
+    return QWidget::focusNextPrevChild(next);
+}
+
+void CanvasWidget::keyPressEvent(QKeyEvent *event)
+{
+    if (m_handleKey && m_handleKey(event->key(), event->modifiers()))
+        return;
+    const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    if (tab) {
+        m_passingFocus = true;
+        QWidget::focusNextPrevChild(
+            event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
+        m_passingFocus = false;
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

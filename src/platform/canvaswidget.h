@@ -6,6 +6,7 @@
 
 #include <QCursor>
 #include <QWidget>
+#include <functional>
 
 class CanvasWidget : public QWidget
 {
@@ -16,6 +17,11 @@ public:
     // Paints the area of the canvas into painter; the widget's own paint event
     // and the benchmark both use this.
     void paintArea(QPainter &painter, const QRect &area) const;
+
+    // Keys pressed while the canvas has the focus go to handle first; it tells whether
+    // it took the key. Tab and Shift+Tab that it does not take move the focus on.
+    using KeyHandler = std::function<bool(int key, Qt::KeyboardModifiers modifiers)>;
+    void setKeyHandler(KeyHandler handle) { m_handleKey = std::move(handle); }
 
 Q_SIGNALS:
     // The button that went down or came up; for a move, the buttons held.
@@ -28,10 +34,14 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void updateCursor();
 
     const CanvasModel &m_model;
     QCursor m_customCursor;
+    KeyHandler m_handleKey;
+    bool m_passingFocus = false;
 };

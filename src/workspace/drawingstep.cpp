@@ -13,23 +13,40 @@ DrawingSnapshot takeSnapshot(const Workspace &workspace)
     return snapshot;
 }
 
-void restoreSnapshot(Workspace &workspace, const DrawingSnapshot &snapshot)
+void restoreDrawing(Workspace &workspace, const DrawingSnapshot &snapshot)
 {
     workspace.table() = snapshot.table;
     for (int side = 0; side < canvaslayers::sideArrays; ++side)
         for (int i = 0; i < ShapeTable::size; ++i)
             workspace.canvas.putMember(side, i, snapshot.sides[size_t(side)][size_t(i)]);
     workspace.canvas.setCircles(snapshot.circles);
+}
+
+void restoreSnapshot(Workspace &workspace, const DrawingSnapshot &snapshot)
+{
+    restoreDrawing(workspace, snapshot);
     workspace.dropSelection();
 }
 
-DrawingStep::DrawingStep(
-    const QString &text, WorkspaceMemory &memory, DrawingSnapshot before, DrawingSnapshot after)
+DrawingStep::DrawingStep(const QString &text, WorkspaceMemory &memory, DrawingSnapshot before,
+    DrawingSnapshot after, int run)
     : QUndoCommand(text)
     , m_memory(memory)
     , m_before(std::move(before))
     , m_after(std::move(after))
+    , m_run(run)
 {
+}
+
+bool DrawingStep::mergeWith(const QUndoCommand *other)
+{
+    const auto *next = static_cast<const DrawingStep *>(other);
+    if (next->m_run != m_run)
+        return false;
+    m_after = next->m_after;
+    // Moves that come back to where they began leave nothing to undo.
+    setObsolete(m_after == m_before);
+    return true;
 }
 
 void DrawingStep::undo()

@@ -28,19 +28,26 @@ struct DrawingSnapshot {
 DrawingSnapshot takeSnapshot(const Workspace &workspace);
 // Puts the drawing back as it was; the selection goes, as after a load.
 void restoreSnapshot(Workspace &workspace, const DrawingSnapshot &snapshot);
+// The same, keeping the selection: a drag let go where it began.
+void restoreDrawing(Workspace &workspace, const DrawingSnapshot &snapshot);
 
 class DrawingStep : public QUndoCommand
 {
 public:
     // The drawing has changed from before to after already; redo puts after back.
+    // Steps of the same run (key moves of one corner or shape, one after another)
+    // become one step; -1 is no run.
     DrawingStep(const QString &text, WorkspaceMemory &memory, DrawingSnapshot before,
-        DrawingSnapshot after);
+        DrawingSnapshot after, int run = -1);
 
     void undo() override;
     void redo() override;
+    int id() const override { return m_run >= 0 ? 1 : -1; }
+    bool mergeWith(const QUndoCommand *other) override;
 
 private:
     WorkspaceMemory &m_memory;
     DrawingSnapshot m_before, m_after;
     bool m_done = true; // pushed after the change: the first redo has nothing to do
+    int m_run = -1;
 };

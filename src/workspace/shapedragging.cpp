@@ -19,8 +19,55 @@ void ShapeDragging::press(FloatPoint p)
     m_last = p;
     m_pressedAt = p;
     m_movedX = m_movedY = 0;
+    m_picked = Picked::Nothing;
     grabCorner(p);
     grabMiddle(p);
+}
+
+void ShapeDragging::cancel()
+{
+    m_workspace.canvas.setLineVisible(canvaslayers::guides, 0, false);
+    m_workspace.canvas.setLineVisible(canvaslayers::guides, 1, false);
+    m_drag = None;
+}
+
+void ShapeDragging::pick(int shape, std::optional<int> corner)
+{
+    Workspace &ws = m_workspace;
+    cancel();
+    ws.hideMarkers();
+    ws.selection().shape = shape;
+    ws.state.selectionShown = true;
+    if (corner) {
+        ws.selection().corner = *corner;
+        ws.state.cornerPicked = true;
+        ws.showCornerMarker(ws.table().corner(shape, *corner));
+        ws.canvas.setMarkerVisible(canvaslayers::cornerMarker, true);
+        m_picked = Picked::Corner;
+    } else {
+        ws.showCentreMarker(ws.table().centre(shape, ws.kind.corners));
+        ws.canvas.setMarkerVisible(canvaslayers::centreMarker, true);
+        m_picked = Picked::Middle;
+    }
+    ws.markWidthOption(shape);
+}
+
+void ShapeDragging::nudge(double dx, double dy)
+{
+    Workspace &ws = m_workspace;
+    const Selection selection = ws.selection();
+    if (m_picked == Picked::Nothing || !ws.state.selectionShown || !ws.lines.shown(selection.shape))
+        return;
+    if (m_picked == Picked::Corner) {
+        const QPointF corner = ws.table().corner(selection.shape, selection.corner);
+        ws.lines.setCorner(
+            selection.shape, selection.corner, { float(corner.x() + dx), float(corner.y() + dy) });
+    } else {
+        ws.lines.translate(selection.shape, dx, dy);
+    }
+    ws.lines.storeShape(selection.shape);
+    pick(selection.shape,
+        m_picked == Picked::Corner ? std::optional(selection.corner) : std::nullopt);
 }
 
 FloatPoint ShapeDragging::cornerTarget(FloatPoint p) const
@@ -54,6 +101,7 @@ void ShapeDragging::grabCorner(FloatPoint p)
             ws.selection() = { i, c };
             ws.markWidthOption(i);
             m_drag = Drag(m_drag | Corner);
+            m_picked = Picked::Corner;
         }
     }
 }
@@ -72,6 +120,7 @@ void ShapeDragging::grabMiddle(FloatPoint p)
         ws.selection().shape = i;
         ws.markWidthOption(i);
         m_drag = Drag(m_drag | Middle);
+        m_picked = Picked::Middle;
     }
 }
 

@@ -7,6 +7,8 @@
 
 #include "shapes/shapetable.h"
 
+#include <optional>
+
 struct Workspace;
 
 class ShapeDragging
@@ -18,6 +20,17 @@ public:
     void move(FloatPoint p);
     // Commits the drag that is going, if any.
     void release(FloatPoint p);
+    // Lets go of the drag that is going without committing it.
+    void cancel();
+
+    // What a press picked last: a corner of the selected shape, its middle, or nothing.
+    enum class Picked { Nothing, Corner, Middle };
+    Picked picked() const { return m_picked; }
+    // Selects as a click on the corner (or, without one, the middle) of a shape would,
+    // without dragging: the keyboard's way to a shape.
+    void pick(int shape, std::optional<int> corner);
+    // Moves what is picked by (dx, dy) pixels, as a drag would.
+    void nudge(double dx, double dy);
 
 private:
     // What the press grabbed. A small shape can have a corner and its middle under
@@ -32,6 +45,7 @@ private:
 
     Workspace &m_workspace;
     Drag m_drag = None;
+    Picked m_picked = Picked::Nothing;
     FloatPoint m_last; // where the pointer was at the press or the last move
     FloatPoint m_cornerOffset; // from the grabbed corner to the pointer
     // While snapping: where the press was, and how far the shape has moved since.

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QPainter>
 #include <QStringList>
+#include <algorithm>
 
 namespace
 {
@@ -60,6 +61,7 @@ void WorkspaceController::connectActions()
     // Each command shows what it changed on the actions when it is done.
     const auto on = [this](QAction *action, auto command) {
         connect(action, &QAction::triggered, this, [this, command] {
+            ++m_keyRun;
             command();
             showState();
         });
@@ -170,13 +172,13 @@ void WorkspaceController::showState()
     a.redo->setToolTip(a.redo->text() + QStringLiteral("：") + history.redoText());
 }
 
-void WorkspaceController::record(const QString &text, const DrawingSnapshot &before)
+void WorkspaceController::record(const QString &text, const DrawingSnapshot &before, int run)
 {
     DrawingSnapshot after = takeSnapshot(m_workspace);
     if (after == before)
         return;
     m_workspace.memory.history.push(
-        new DrawingStep(text, m_workspace.memory, before, std::move(after)));
+        new DrawingStep(text, m_workspace.memory, before, std::move(after), run));
 }
 
 void WorkspaceController::stepThroughHistory(bool forward)
@@ -254,6 +256,7 @@ void WorkspaceController::press(Qt::MouseButton button, QPointF position)
     // Any press takes the protractor's offer away; only a corner found brings it back.
     m_workspace.state.cornerPicked = false;
     m_pressed = takeSnapshot(m_workspace);
+    ++m_keyRun;
     activeTool().press(canvasPoint(position));
     showState();
 }
@@ -280,6 +283,107 @@ void WorkspaceController::release(Qt::MouseButton button, QPointF position)
         record(pressStepText(before), before);
     }
     showState();
+}
+
+bool WorkspaceController::key(int key, Qt::KeyboardModifiers modifiers)
+{
+    Workspace &ws = m_workspace;
+    bool taken = true;
+    switch (key) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        taken = stepThroughTargets(key == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier));
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        nudge(key, modifiers);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        // As a click of the compass on the corner: its circle, then the corner selected.
+        const bool onCorner
+            = ws.state.selectionShown && m_dragging.picked() == ShapeDragging::Picked::Corner;
+        if (ws.memory.tool != ToolMode::Compass || !onCorner)
+            return false;
+        const Selection selection = ws.selection();
+        const QPointF corner = ws.table().corner(selection.shape, selection.corner);
+        press(Qt::LeftButton, corner);
+        release(Qt::LeftButton, corner);
+        m_dragging.pick(selection.shape, selection.corner);
+        break;
+    }
+    case Qt::Key_Escape: {
+        if (!m_pressed)
+            return false;
+        restoreDrawing(ws, *std::exchange(m_pressed, std::nullopt));
+        m_dragging.cancel();
+        if (ws.state.selectionShown && m_dragging.picked() != ShapeDragging::Picked::Nothing)
+            m_dragging.pick(ws.selection().shape,
+                m_dragging.picked() == ShapeDragging::Picked::Corner
+                    ? std::optional(ws.selection().corner)
+                    : std::nullopt);
+        break;
+    }
+    default:
+        return false;
+    }
+    showState();
+    return taken;
+}
+
+bool WorkspaceController::stepThroughTargets(bool forward)
+{
+    Workspace &ws = m_workspace;
+    // Each shown shape's corners, then its middle, shape by shape.
+    struct Target {
+        int shape;
+        std::optional<int> corner;
+        bool operator==(const Target &) const = default;
+    };
+    std::vector<Target> targets;
+    for (int i = 0; i <= ws.table().lastShape; ++i) {
+        if (!ws.lines.shown(i))
+            continue;
+        for (int c = 0; c < ws.kind.corners; ++c)
+            targets.push_back({ i, c });
+        targets.push_back({ i, std::nullopt });
+    }
+    std::optional<Target> current;
+    if (ws.state.selectionShown && m_dragging.picked() != ShapeDragging::Picked::Nothing)
+        current = Target { ws.selection().shape,
+            m_dragging.picked() == ShapeDragging::Picked::Corner
+                ? std::optional(ws.selection().corner)
+                : std::nullopt };
+    const auto at = current ? std::find(targets.begin(), targets.end(), *current) : targets.end();
+    qsizetype next = 0;
+    if (at == targets.end())
+        next = forward ? 0 : qsizetype(targets.size()) - 1;
+    else
+        next = (at - targets.begin()) + (forward ? 1 : -1);
+    // Past the last target (or before the first) the focus moves on.
+    if (next < 0 || next >= qsizetype(targets.size()))
+        return false;
+    ++m_keyRun;
+    ws.state.cornerPicked = false;
+    m_dragging.pick(targets[size_t(next)].shape, targets[size_t(next)].corner);
+    return true;
+}
+
+void WorkspaceController::nudge(int key, Qt::KeyboardModifiers modifiers)
+{
+    Workspace &ws = m_workspace;
+    const double step = (modifiers & Qt::ShiftModifier) || ws.program.snapToGrid
+        ? gridsizes::pixelsPerSquare(ws.program.gridSize)
+        : 1.0;
+    const double dx = key == Qt::Key_Left ? -step : key == Qt::Key_Right ? step : 0;
+    const double dy = key == Qt::Key_Up ? -step : key == Qt::Key_Down ? step : 0;
+    const bool corner = m_dragging.picked() == ShapeDragging::Picked::Corner;
+    const DrawingSnapshot before = takeSnapshot(ws);
+    m_dragging.nudge(dx, dy);
+    record(
+        corner ? QStringLiteral("かどをうごかす") : QStringLiteral("うごかす"), before, m_keyRun);
 }
 
 QString WorkspaceController::pressStepText(const DrawingSnapshot &before) const

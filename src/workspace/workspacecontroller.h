@@ -46,6 +46,12 @@ public:
     void press(Qt::MouseButton button, QPointF position);
     void move(Qt::MouseButtons buttons, QPointF position);
     void release(Qt::MouseButton button, QPointF position);
+    // The canvas's keys: Tab and Shift+Tab step through the corners and middles of the
+    // shown shapes and select each as a click would; the arrow keys move what is
+    // selected by a pixel (with Shift, or while snapping to the grid, by a square);
+    // Enter draws the armed compass's circle at the selected corner; Escape lets a
+    // drag go where it began. False for a key the canvas does not take.
+    bool key(int key, Qt::KeyboardModifiers modifiers);
 
     // Puts a drawing in place of the window's shapes; the selection goes.
     void replaceDrawing(const ShapeTable &table);
@@ -64,7 +70,9 @@ private:
     // Sets every action's enabled and checked state from the workspace's state.
     void showState();
     // Puts a step on the history when the drawing differs from before.
-    void record(const QString &text, const DrawingSnapshot &before);
+    void record(const QString &text, const DrawingSnapshot &before, int run = -1);
+    bool stepThroughTargets(bool forward);
+    void nudge(int key, Qt::KeyboardModifiers modifiers);
     QString pressStepText(const DrawingSnapshot &before) const;
     // "とりけす" (back) and "やりなおす" (forward).
     void stepThroughHistory(bool forward);
@@ -99,6 +107,8 @@ private:
 
     quint32 m_dialogColor = 0; // what the colour dialog starts with
     std::optional<DrawingSnapshot> m_pressed; // the drawing when the left button went down
+    // Key moves one after another are one step; anything else starts a new run.
+    int m_keyRun = 0;
     int m_problemIndex = 0;
     QString m_problemText;
 };

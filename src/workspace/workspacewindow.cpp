@@ -262,6 +262,9 @@ void WorkspaceWindow::buildControls()
     connect(m_canvas, &CanvasWidget::pressed, m_controller, &WorkspaceController::press);
     connect(m_canvas, &CanvasWidget::moved, m_controller, &WorkspaceController::move);
     connect(m_canvas, &CanvasWidget::released, m_controller, &WorkspaceController::release);
+    m_canvas->setKeyHandler([this](int key, Qt::KeyboardModifiers modifiers) {
+        return m_controller->key(key, modifiers);
+    });
 
     buildProblemPanel();
 }

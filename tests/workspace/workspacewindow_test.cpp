@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -288,4 +289,30 @@ TEST(WorkspaceWindow, SnappingToTheGridIsTheGridMenusLastItem)
         EXPECT_TRUE(snap->isCheckable());
         EXPECT_FALSE(snap->isChecked());
     }
+}
+
+TEST(WorkspaceWindow, TheCanvasTakesTheKeyboard)
+{
+    Window w(triangleKind());
+    w.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.window));
+    QWidget *canvas = w.widget("picmain");
+    // Something else to take the focus after the canvas.
+    auto *next = new QLineEdit(w.window->centralWidget());
+    next->show();
+    canvas->setFocus();
+    ASSERT_TRUE(canvas->hasFocus());
+    // Shape 0's three corners and its middle, then the focus moves on.
+    for (int target = 0; target < 4; ++target) {
+        QTest::keyClick(canvas, Qt::Key_Tab);
+        EXPECT_TRUE(canvas->hasFocus()) << target;
+        EXPECT_TRUE(w.widget("pictool1")->isVisible()) << "the settings, as after a click";
+    }
+    // The whole shape one square up.
+    const double top = w.table().corner(0, 0).y();
+    QTest::keyClick(canvas, Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(w.table().corner(0, 0).y(), top - 50);
+    QTest::keyClick(canvas, Qt::Key_Tab);
+    EXPECT_FALSE(canvas->hasFocus()) << "past the last target";
+    EXPECT_TRUE(next->hasFocus());
 }
