@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -168,8 +169,62 @@ void WorkspaceController::showState()
     const QUndoStack &history = m_workspace.memory.history;
     a.undo->setEnabled(history.canUndo());
     a.redo->setEnabled(history.canRedo());
+    reportChanges();
     a.undo->setToolTip(a.undo->text() + QStringLiteral("：") + history.undoText());
     a.redo->setToolTip(a.redo->text() + QStringLiteral("：") + history.redoText());
+}
+
+void WorkspaceController::reportChanges()
+{
+    const ShapeTable &table = m_workspace.table();
+    QList<int> changed;
+    for (int i = 0; i < ShapeTable::size; ++i) {
+        const bool exists = i <= table.lastShape, existed = i <= m_reportedTable.lastShape;
+        if (exists != existed || (exists && table[i] != m_reportedTable[i]))
+            changed << i;
+    }
+    m_reportedTable = table;
+    if (!changed.isEmpty())
+        Q_EMIT shapesChanged(changed);
+    if (const std::optional<int> selected = selectedShape(); selected != m_reportedSelection) {
+        m_reportedSelection = selected;
+        Q_EMIT selectionChanged();
+    }
+}
+
+std::vector<int> WorkspaceController::shownShapes() const
+{
+    std::vector<int> shapes;
+    for (int i = 0; i <= m_workspace.table().lastShape; ++i)
+        if (m_workspace.lines.shown(i))
+            shapes.push_back(i);
+    return shapes;
+}
+
+std::optional<int> WorkspaceController::selectedShape() const
+{
+    if (!m_workspace.state.selectionShown)
+        return std::nullopt;
+    return m_workspace.memory.selection.shape;
+}
+
+QString WorkspaceController::describeShape(int shape) const
+{
+    const Workspace &ws = m_workspace;
+    const double square = gridsizes::pixelsPerSquare(ws.program.gridSize);
+    // Tenths of a square at most: what a pupil can count on the grid.
+    const auto squares = [square](double pixels) {
+        return QString::number(std::round(pixels / square * 10) / 10, 'g', 12);
+    };
+    QStringList corners;
+    for (int c = 0; c < ws.kind.corners; ++c) {
+        const QPointF p = ws.table().corner(shape, c);
+        corners << QStringLiteral("(%1, %2)").arg(squares(p.x()), squares(p.y()));
+    }
+    return QStringLiteral("%1 %2: かど %3")
+        .arg(ws.kind.texts.shapeWord)
+        .arg(shape + 1)
+        .arg(corners.join(u' '));
 }
 
 void WorkspaceController::record(const QString &text, const DrawingSnapshot &before, int run)

@@ -59,16 +59,29 @@ public:
     // What a print of the canvas shows now: no markers, no guides.
     printing::PrintScene printScene() const;
 
+
+    // The shapes as a screen reader tells them: the shown ones, in order, each as
+    // "三角形 2: かど (3, 5) (10, 5) (6, 1)", its corners counted in grid squares.
+    std::vector<int> shownShapes() const;
+    QString describeShape(int shape) const;
+    // The selected shape while one is selected.
+    std::optional<int> selectedShape() const;
     QString usageNotice() const;
     QString problemText() const { return m_problemText; }
 
 Q_SIGNALS:
     void problemTextChanged(const QString &text);
+    // After an event or a command: shapes whose description changed (new, moved,
+    // deleted or brought back), and the selection when it changed.
+    void shapesChanged(const QList<int> &shapes);
+    void selectionChanged();
 
 private:
     void connectActions();
     // Sets every action's enabled and checked state from the workspace's state.
     void showState();
+    // Tells what changed of the shapes and the selection since it was last told.
+    void reportChanges();
     // Puts a step on the history when the drawing differs from before.
     void record(const QString &text, const DrawingSnapshot &before, int run = -1);
     bool stepThroughTargets(bool forward);
@@ -109,6 +122,9 @@ private:
     std::optional<DrawingSnapshot> m_pressed; // the drawing when the left button went down
     // Key moves one after another are one step; anything else starts a new run.
     int m_keyRun = 0;
+    // What the shapes and the selection were when they were last reported.
+    ShapeTable m_reportedTable;
+    std::optional<int> m_reportedSelection;
     int m_problemIndex = 0;
     QString m_problemText;
 };

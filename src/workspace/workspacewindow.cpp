@@ -1,5 +1,6 @@
 #include "workspacewindow.h"
 
+#include "canvasaccessible.h"
 #include "inputdialog.h"
 #include "layout.h"
 #include "platform/canvaswidget.h"
@@ -265,6 +266,7 @@ void WorkspaceWindow::buildControls()
     m_canvas->setKeyHandler([this](int key, Qt::KeyboardModifiers modifiers) {
         return m_controller->key(key, modifiers);
     });
+    canvasaccessible::expose(m_canvas, m_controller);
 
     buildProblemPanel();
 }

@@ -4,6 +4,7 @@
 #include "workspace/workspacewindow.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QImage>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -315,4 +317,38 @@ TEST(WorkspaceWindow, TheCanvasTakesTheKeyboard)
     QTest::keyClick(canvas, Qt::Key_Tab);
     EXPECT_FALSE(canvas->hasFocus()) << "past the last target";
     EXPECT_TRUE(next->hasFocus());
+}
+
+TEST(WorkspaceWindow, AScreenReaderFindsTheShapesOnTheCanvas)
+{
+    Window w(triangleKind());
+    QAccessibleInterface *canvas = QAccessible::queryAccessibleInterface(w.widget("picmain"));
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->role(), QAccessible::Canvas);
+    EXPECT_EQ(canvas->text(QAccessible::Name), QStringLiteral("方眼のキャンバス"));
+    ASSERT_EQ(canvas->childCount(), 1);
+    // Shape 0 at scale 1: (100, 400), (450, 400), (275, 96.89) on squares of 50 pixels.
+    EXPECT_EQ(canvas->child(0)->text(QAccessible::Name),
+        QStringLiteral("三角形 1: かど (2, 8) (9, 8) (5.5, 1.9)"));
+    EXPECT_EQ(canvas->child(0)->role(), QAccessible::Graphic);
+
+    // What changes is told, for the canvas to announce to a screen reader.
+    QSignalSpy changed(&w.controller(), &WorkspaceController::shapesChanged);
+    QSignalSpy selected(&w.controller(), &WorkspaceController::selectionChanged);
+    w.click("cmdsankaku");
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_EQ(changed.at(0).at(0).value<QList<int>>(), QList<int> { 1 });
+    ASSERT_EQ(canvas->childCount(), 2);
+    EXPECT_EQ(canvas->child(1)->text(QAccessible::Name),
+        QStringLiteral("三角形 2: かど (3, 8.4) (10, 8.4) (6.5, 2.3)"));
+
+    w.clickCanvas(QPoint(450 + 50, 400 + 20)); // corner 2 of shape 1
+    EXPECT_EQ(selected.size(), 1);
+    EXPECT_TRUE(canvas->child(1)->state().selected);
+    EXPECT_FALSE(canvas->child(0)->state().selected);
+
+    // Deleted, it is no longer among the children.
+    w.dialogs.yesNoAnswers = { true };
+    w.click("cmdkesu");
+    EXPECT_EQ(canvas->childCount(), 1);
 }
