@@ -59,7 +59,6 @@ public:
     // What a print of the canvas shows now: no markers, no guides.
     printing::PrintScene printScene() const;
 
-
     // The shapes as a screen reader tells them: the shown ones, in order, each as
     // "三角形 2: かど (3, 5) (10, 5) (6, 1)", its corners counted in grid squares.
     std::vector<int> shownShapes() const;
