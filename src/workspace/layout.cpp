@@ -16,14 +16,16 @@ constexpr float toolColumnUnits = 680.0f;
 
 } // namespace
 
-float scaleFor(int clientWidth)
+float scaleFor(int clientWidth, double desktopScale)
 {
+    if (desktopScale != 1)
+        return float(double(clientWidth) * desktopScale) / 1016.0f;
     return float(clientWidth) / 1016.0f;
 }
 
-float toolScaleFor(int clientWidth, int clientHeight)
+float toolScaleFor(int clientWidth, int clientHeight, double desktopScale)
 {
-    return std::min(scaleFor(clientWidth), float(clientHeight) / toolColumnUnits);
+    return std::min(scaleFor(clientWidth, desktopScale), float(clientHeight) / toolColumnUnits);
 }
 
 QString objectName(Control control)
@@ -36,11 +38,14 @@ QString objectName(Control control)
     return QString::fromLatin1(names[size_t(control)]);
 }
 
-WorkspaceLayout workspaceLayout(int clientWidth, int clientHeight, int panelBorder)
+WorkspaceLayout workspaceLayout(
+    int clientWidth, int clientHeight, int panelBorder, double desktopScale)
 {
     WorkspaceLayout result;
-    const float s = scaleFor(clientWidth);
-    const float t = toolScaleFor(clientWidth, clientHeight);
+    // The problem panel lies on the canvas but is text to read: it grows with the
+    // desktop's scale, as the tool column does.
+    const float s = scaleFor(clientWidth, desktopScale);
+    const float t = toolScaleFor(clientWidth, clientHeight, desktopScale);
     result.scale = s;
     result.toolScale = t;
     const double W = clientWidth;

@@ -61,12 +61,14 @@ QString objectName(Control control);
 inline constexpr std::array<Control, 4> widthOptions { Control::WidthThin, Control::WidthNormal,
     Control::WidthThick, Control::WidthThickest };
 
-// The window's scale: client width / 1016, in single precision.
-float scaleFor(int clientWidth);
+// The window's scale: client width / 1016, in single precision, times the desktop's
+// scale for text and controls (1 unless the pupil's desktop asks for larger ones:
+// 1.25 or 1.5 make everything of the window that much larger on screen).
+float scaleFor(int clientWidth, double desktopScale = 1);
 
 // The tool column's scale: the window's scale, or less where the client area is too
 // low for the column, min(s, client height / 680), in single precision.
-float toolScaleFor(int clientWidth, int clientHeight);
+float toolScaleFor(int clientWidth, int clientHeight, double desktopScale = 1);
 
 struct Placement {
     std::optional<Control> container; // empty for the window's client area
@@ -75,7 +77,7 @@ struct Placement {
 };
 
 struct WorkspaceLayout {
-    float scale = 1; // the canvas and what lies on it
+    float scale = 1; // what lies on the canvas (the problem panel), desktop scale included
     float toolScale = 1; // the tool column and what lies in it
     std::array<Placement, controlCount> placements {}; // by control
 
@@ -85,6 +87,7 @@ struct WorkspaceLayout {
 
 // border is the width of the frame of the problem panel on each side, which makes
 // its inner size smaller than its outer size.
-WorkspaceLayout workspaceLayout(int clientWidth, int clientHeight, int panelBorder = 0);
+WorkspaceLayout workspaceLayout(
+    int clientWidth, int clientHeight, int panelBorder = 0, double desktopScale = 1);
 
 } // namespace layout

@@ -81,7 +81,7 @@ void ShapeDragging::grabCorner(FloatPoint p)
 {
     Workspace &ws = m_workspace;
     const ShapeTable &table = ws.table();
-    const double half = 10.0 * double(ws.scale());
+    const double half = 10.0 * double(ws.targetScale());
     // The test goes on after a hit: the last hit in this order is the one selected.
     for (int c = 0; c < ws.kind.corners; ++c) {
         for (int i = 0; i <= table.lastShape; ++i) {
@@ -109,7 +109,7 @@ void ShapeDragging::grabCorner(FloatPoint p)
 void ShapeDragging::grabMiddle(FloatPoint p)
 {
     Workspace &ws = m_workspace;
-    const double half = 20.0 * double(ws.scale());
+    const double half = 20.0 * double(ws.targetScale());
     for (int i = 0; i <= ws.table().lastShape; ++i) {
         const QPointF centre = ws.table().centre(i, ws.kind.corners);
         if (!ws.hits(p, centre, half, i))

@@ -21,6 +21,11 @@ float Workspace::scale() const
     return layout::scaleFor(client.width());
 }
 
+float Workspace::targetScale() const
+{
+    return layout::scaleFor(client.width(), desktopScale);
+}
+
 int Workspace::snapSquare() const
 {
     return program.snapToGrid ? gridsizes::pixelsPerSquare(program.gridSize) : 0;
@@ -35,7 +40,7 @@ bool Workspace::hits(FloatPoint p, QPointF target, double half, int shape) const
 
 void Workspace::showCornerMarker(QPointF corner)
 {
-    const double half = 10.0 * double(scale());
+    const double half = 10.0 * double(targetScale());
     canvas.placeMarker(
         canvaslayers::cornerMarker, float(corner.x() - half), float(corner.y() - half));
 }
@@ -43,7 +48,7 @@ void Workspace::showCornerMarker(QPointF corner)
 void Workspace::showCentreMarker(QPointF centre)
 {
     // The centre is taken in single precision before the box is placed around it.
-    const float s = scale();
+    const float s = targetScale();
     canvas.placeMarker(
         canvaslayers::centreMarker, float(centre.x()) - 20 * s, float(centre.y()) - 20 * s);
 }

@@ -35,6 +35,7 @@ struct Workspace {
     CanvasModel &canvas;
     ShapeLines lines;
     QSize client; // the window's client area, in pixels
+    double desktopScale = 1; // the desktop's scale for text and controls
     CommandState state;
     // Shows the state on the actions now. Every command and canvas event shows it
     // when done; a command that asks a question on the way shows it before asking.
@@ -46,6 +47,9 @@ struct Workspace {
 
     // Positions on the canvas scale with the client width: 1016 pixels is scale 1.
     float scale() const;
+    // Corner and middle targets and their markers: the same, times the desktop's
+    // scale for text and controls, so that they grow with it.
+    float targetScale() const;
     // The pixels of a grid square to snap to, or 0 while "方眼にあわせる" is off. The
     // grid size last chosen counts, also while the grid is hidden.
     int snapSquare() const;

@@ -118,10 +118,11 @@ void WorkspaceController::connectActions()
     });
 }
 
-void WorkspaceController::open(QSize client)
+void WorkspaceController::open(QSize client, double desktopScale)
 {
     Workspace &ws = m_workspace;
     ws.client = client;
+    ws.desktopScale = desktopScale;
     m_canvas.reset(canvaslayers::setup(ws.kind.corners));
     m_canvas.setExtent(QRectF(QPointF(0, 0), QSizeF(client)));
     m_canvas.loadMember(canvaslayers::guides, 1);
@@ -268,7 +269,7 @@ void WorkspaceController::placeShapeZero()
 
 void WorkspaceController::sizeMarkers()
 {
-    const float s = m_workspace.scale();
+    const float s = m_workspace.targetScale();
     m_canvas.setMarkerSize(canvaslayers::cornerMarker, 20 * s, 20 * s);
     m_canvas.setMarkerSize(canvaslayers::centreMarker, 40 * s, 40 * s);
 }
@@ -461,7 +462,7 @@ QString WorkspaceController::pressStepText(const DrawingSnapshot &before) const
 CanvasModel::Cursor WorkspaceController::cursorAt(FloatPoint p) const
 {
     const Workspace &ws = m_workspace;
-    const double half = 20.0 * double(ws.scale());
+    const double half = 20.0 * double(ws.targetScale());
     for (int i = 0; i <= ws.table().lastShape; ++i)
         if (ws.hits(p, ws.table().centre(i, ws.kind.corners), half, i))
             return CanvasModel::Cursor::Custom;
@@ -568,7 +569,7 @@ printing::PrintScene WorkspaceController::printScene() const
     const Workspace &ws = m_workspace;
     printing::PrintScene scene;
     const layout::WorkspaceLayout placement
-        = layout::workspaceLayout(ws.client.width(), ws.client.height());
+        = layout::workspaceLayout(ws.client.width(), ws.client.height(), 0, ws.desktopScale);
     scene.canvasSize = placement.rect(layout::Control::Canvas).size();
     // The grid is shown while it can be hidden; its size stays the last one used.
     scene.gridShown = ws.state.gridShown;

@@ -34,8 +34,9 @@ public:
     QSize client() const { return m_workspace.client; }
 
     // The load steps of the window, whose client area has the given size: once per
-    // opening.
-    void open(QSize client);
+    // opening. desktopScale makes the window's controls and targets that much larger.
+    void open(QSize client, double desktopScale = 1);
+    double desktopScale() const { return m_workspace.desktopScale; }
     // The client area took another size after the opening, as when a window manager's
     // frame arrives: the canvas follows it, and nothing the pupil sees on it changes.
     void resize(QSize client);

@@ -19,6 +19,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <cmath>
 
 using layout::Control;
 
@@ -310,7 +311,7 @@ void WorkspaceWindow::buildProblemPanel()
 void WorkspaceWindow::open(QSize screen)
 {
     m_screen = screen;
-    m_controller->open(fitToScreen());
+    m_controller->open(fitToScreen(), desktopScale());
     centralWidget()->setFixedSize(m_controller->client());
     applyLayout();
     static_cast<QLabel *>(m_placed[size_t(Control::ProblemText)])
@@ -325,6 +326,15 @@ void WorkspaceWindow::placeOnScreen()
     m_controller->resize(fitToScreen());
     centralWidget()->setFixedSize(m_controller->client());
     applyLayout();
+}
+
+double WorkspaceWindow::desktopScale() const
+{
+    // 1 on an ordinary desktop. A desktop set to larger text and controls (a scale
+    // factor, or more dots per inch for fonts) makes the window's controls, its text
+    // and its corner targets that much larger; at 1 nothing changes.
+    const double scale = devicePixelRatioF() * logicalDpiY() / 96.0;
+    return std::round(scale * 100) / 100;
 }
 
 QSize WorkspaceWindow::fitToScreen()
@@ -345,8 +355,11 @@ QSize WorkspaceWindow::fitToScreen()
 void WorkspaceWindow::applyLayout()
 {
     const QSize client = m_controller->client();
-    const layout::WorkspaceLayout layout
-        = layout::workspaceLayout(client.width(), client.height(), problemPanelBorder);
+    const layout::WorkspaceLayout layout = layout::workspaceLayout(
+        client.width(), client.height(), problemPanelBorder, m_controller->desktopScale());
+    // Sizes are given for 96 dots per inch; a desktop that draws text larger per point
+    // is counted in the desktop scale already.
+    const double pointsPerLayoutPoint = 96.0 / logicalDpiY();
     for (size_t control = 0; control < m_placed.size(); ++control) {
         QWidget *widget = m_placed[control];
         const layout::Placement &placement = layout.placements[control];
@@ -357,7 +370,7 @@ void WorkspaceWindow::applyLayout()
                 : placement.rect);
         if (placement.fontPoints) {
             QFont font = widget->font();
-            font.setPointSizeF(std::max(1.0, *placement.fontPoints));
+            font.setPointSizeF(std::max(1.0, *placement.fontPoints * pointsPerLayoutPoint));
             widget->setFont(font);
         }
     }

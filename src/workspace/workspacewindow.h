@@ -49,6 +49,7 @@ private:
     void open(QSize screen);
     // Covers the screen with the window's frame; returns the client area left.
     QSize fitToScreen();
+    double desktopScale() const;
     void applyLayout();
     void backToMainMenu();
 

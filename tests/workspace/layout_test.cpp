@@ -200,3 +200,35 @@ TEST(Layout, ToolColumnFitsWidescreenClientsAndTheCanvasKeepsTheWindowScale)
         }
     }
 }
+
+TEST(Layout, TheDesktopScaleGrowsTheColumnAndThePanelWhileTheColumnFits)
+{
+    const struct {
+        QSize client;
+        double desktopScale;
+        float toolScale; // min(desktop scale × width / 1016, height / 680)
+    } cases[] = {
+        { { 1016, 2000 }, 1.25, 1.25f }, { { 1016, 2000 }, 1.5, 1.5f },
+        { { 1016, 745 }, 1.5, 745 / 680.0f }, // the column fills the height, no more
+        { { 1920, 1057 }, 1.25, 1057 / 680.0f }, // a wide screen: the height decides already
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message()
+            << c.client.width() << "x" << c.client.height() << " at " << c.desktopScale);
+        const auto plain = layout::workspaceLayout(c.client.width(), c.client.height(), 1);
+        const auto scaled
+            = layout::workspaceLayout(c.client.width(), c.client.height(), 1, c.desktopScale);
+        EXPECT_FLOAT_EQ(scaled.toolScale, c.toolScale);
+        EXPECT_FLOAT_EQ(scaled.scale, float(c.desktopScale) * plain.scale);
+        // The panel's text grows with it, and the canvas takes what the column leaves.
+        EXPECT_NEAR(*scaled[Control::ProblemText].fontPoints,
+            c.desktopScale * *plain[Control::ProblemText].fontPoints, 1e-4);
+        EXPECT_EQ(scaled.rect(Control::Canvas).left(), scaled.rect(Control::ToolColumn).width());
+        EXPECT_LE(inClientArea(scaled, Control::Back, 1).bottom(), c.client.height());
+    }
+    // At 1 nothing changes.
+    const auto one = layout::workspaceLayout(1366, 743, 1, 1.0);
+    const auto none = layout::workspaceLayout(1366, 743, 1);
+    for (const Control control : allControls())
+        EXPECT_EQ(one.rect(control), none.rect(control));
+}
