@@ -1,6 +1,8 @@
 #include "problemeditorwindow.h"
 
+#include "platform/focusring.h"
 #include "platform/fonts.h"
+#include "platform/menukeys.h"
 #include "platform/widgets.h"
 #include "program/navigation.h"
 #include "program/problemset.h"
@@ -56,6 +58,8 @@ ProblemEditorWindow::ProblemEditorWindow(
     setAttribute(Qt::WA_QuitOnClose);
     buildControls();
     buildMenus();
+    widgets::openMenusByKeyboard(this);
+    widgets::showFocusRing(this);
     adjustSize();
     setFixedSize(sizeHint());
     m_editor.open();
@@ -90,6 +94,8 @@ void ProblemEditorWindow::buildControls()
     m_text->setFont(fonts::designFont(fonts::mincho, 15.75));
     // Tab leaves the box, as in any form; a problem text has no use for tabs.
     m_text->setTabChangesFocus(true);
+    // A screen reader names the box by the title above it, "第１問" and on.
+    m_label1->setBuddy(m_text);
     connect(m_text, &QPlainTextEdit::textChanged, this, [this] {
         m_editor.setText(m_text->toPlainText());
         m_text->setWordWrapMode(wrapModeFor(m_editor.text()));
@@ -123,6 +129,10 @@ void ProblemEditorWindow::buildControls()
             widgets::twipsRect(b.twips.left(), b.twips.top(), b.twips.width(), b.twips.height()));
         connect(button, &QPushButton::clicked, this, b.handler);
     }
+    // "もどる" goes to the previous problem here, as in the workspace's problem panel,
+    // where a screen reader tells it from the way back to the menu.
+    client->findChild<QPushButton *>(QStringLiteral("cmdmodoru"))
+        ->setAccessibleName(QStringLiteral("前の問題にもどる"));
 }
 
 void ProblemEditorWindow::buildMenus()
@@ -166,6 +176,7 @@ void ProblemEditorWindow::showEvent(QShowEvent *event)
 void ProblemEditorWindow::sync()
 {
     m_label1->setText(m_editor.label1());
+    m_text->setAccessibleName(m_editor.label1());
     m_label2->setText(m_editor.label2());
     // Setting the same text again would reset the cursor and the undo history.
     if (m_text->toPlainText() != m_editor.text()) {

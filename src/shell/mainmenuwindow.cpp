@@ -1,7 +1,10 @@
 #include "mainmenuwindow.h"
 
 #include "platform/dialogs.h"
+#include "platform/focusring.h"
 #include "platform/fonts.h"
+#include "platform/menukeys.h"
+#include "platform/radiorole.h"
 #include "platform/widgets.h"
 #include "problems/problemmode.h"
 #include "program/navigation.h"
@@ -55,6 +58,8 @@ MainMenuWindow::MainMenuWindow(ProgramState &program, Navigation &navigation, Di
     setAttribute(Qt::WA_DeleteOnClose);
     buildMenus();
     buildControls();
+    widgets::openMenusByKeyboard(this);
+    widgets::showFocusRing(this);
     load();
 }
 
@@ -97,6 +102,7 @@ void MainMenuWindow::buildControls()
     for (QPushButton *option : { on, off }) {
         option->setCheckable(true);
         widgets::setTextColor(option, 0x00000000);
+        widgets::announceAsRadioButton(option);
     }
     auto *options = new QButtonGroup(frame);
     options->addButton(on);

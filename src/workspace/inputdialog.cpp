@@ -1,5 +1,6 @@
 #include "inputdialog.h"
 
+#include "platform/focusring.h"
 #include "platform/fonts.h"
 #include "platform/widgets.h"
 
@@ -94,6 +95,9 @@ InputDialog::InputDialog(
     // The box takes a number: an input method that honours the hint offers digits,
     // and the full-width forms it may still give read like ASCII (numbers::typedNumber).
     m_box->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    // A screen reader names the box by the label beside it.
+    label->setBuddy(m_box);
+    m_box->setAccessibleName(design.label.text);
 
     auto *ok = widgets::makeButton(this, QStringLiteral("Command1"), design.ok.text);
     ok->setFont(fonts::designFont(design.ok.family, design.ok.points, design.ok.bold));
@@ -103,6 +107,7 @@ InputDialog::InputDialog(
     widgets::setFaceColor(ok, design.okFace);
     connect(ok, &QPushButton::clicked, this, &InputDialog::okPressed);
 
+    widgets::showFocusRing(this);
     widgets::centreOnScreen(this);
     m_box->setFocus();
 }

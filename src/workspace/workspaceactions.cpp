@@ -10,10 +10,13 @@ WorkspaceActions::WorkspaceActions(const ShapeKind &kind, QObject *parent)
 {
     const ShapeKind::Texts &t = kind.texts;
     load = make(QStringLiteral("mnuyomikomu"), QStringLiteral("よみこむ"));
+    load->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     save = make(QStringLiteral("mnuhozon"), QStringLiteral("ほぞんする"));
+    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     print = make(QStringLiteral("mnuinsatu"), QStringLiteral("いんさつ"));
     print->setShortcut(QKeySequence::Print);
     newShape = make(QStringLiteral("mnusankaku"), t.newShapeMenu);
+    newShape->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     undo = make(QStringLiteral("mnuundo"), QStringLiteral("とりけす"));
     undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     redo = make(QStringLiteral("mnuredo"), QStringLiteral("やりなおす"));
@@ -45,6 +48,7 @@ WorkspaceActions::WorkspaceActions(const ShapeKind &kind, QObject *parent)
         m_widthOptions->addAction(widthOption[k]);
     }
     deleteShape = make(QStringLiteral("mnukesu"), t.deleteMenu);
+    deleteShape->setShortcut(QKeySequence(Qt::Key_Delete));
     restoreShapes = make(QStringLiteral("mnudasu"), t.restoreMenu);
 
     compass = make(t.compassItemName, QStringLiteral("コンパス"));

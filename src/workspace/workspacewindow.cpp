@@ -4,8 +4,11 @@
 #include "inputdialog.h"
 #include "layout.h"
 #include "platform/canvaswidget.h"
+#include "platform/focusring.h"
 #include "platform/fonts.h"
+#include "platform/menukeys.h"
 #include "platform/qtdialogs.h"
+#include "platform/radiorole.h"
 #include "platform/widgets.h"
 #include "program/navigation.h"
 #include "workspaceactions.h"
@@ -14,6 +17,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -54,6 +58,40 @@ private:
     QWidget *m_panel;
 };
 
+// The problem panel's buttons lie on the canvas, which keeps Tab for stepping through
+// the shapes; from the panel's buttons Tab moves on along the window's order instead.
+class TabAlongWindow : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool back = key->key() == Qt::Key_Backtab
+            || (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
+        if (!back && key->key() != Qt::Key_Tab)
+            return false;
+        auto *from = static_cast<QWidget *>(watched);
+        for (QWidget *w = step(from, back); w && w != from; w = step(w, back)) {
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled()) {
+                w->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    static QWidget *step(QWidget *w, bool back)
+    {
+        return back ? w->previousInFocusChain() : w->nextInFocusChain();
+    }
+};
+
 QFrame *makePanel(QWidget *parent, quint32 face)
 {
     auto *panel = new QFrame(parent);
@@ -69,6 +107,15 @@ template<typename Apply> void follow(QAction *action, QObject *context, Apply ap
 }
 
 constexpr int problemPanelBorder = 1;
+
+// Tab goes down the tool column as it shows its buttons, then to the problem panel's
+// buttons, left to right, and last to the canvas. Hidden and disabled ones are passed by.
+constexpr Control keyboardOrder[]
+    = { Control::ShowProblems, Control::Load, Control::Save, Control::NewShape, Control::HideGrid,
+          Control::ShowGrid, Control::Colour, Control::WidthThin, Control::WidthNormal,
+          Control::WidthThick, Control::WidthThickest, Control::DeleteShape, Control::RestoreShapes,
+          Control::Compass, Control::EraseCircles, Control::Protractor, Control::ClearProtractor,
+          Control::Back, Control::PreviousProblem, Control::NextProblem, Control::Canvas };
 
 // The problem panel shows a few lines, and a label lays out its whole text before it
 // shows any of it. Far more than the panel can ever show is cut first, so that a
@@ -104,6 +151,9 @@ WorkspaceWindow::WorkspaceWindow(const ShapeKind &kind, WorkspaceMemory &memory,
     widgets::setFaceColor(this, 0x00FFFFFF);
     buildMenus();
     buildControls();
+    orderForKeyboard();
+    widgets::openMenusByKeyboard(this);
+    widgets::showFocusRing(this);
     open(screen);
 }
 
@@ -132,7 +182,8 @@ QAbstractButton *WorkspaceWindow::addButton(QWidget *parent, layout::Control con
     QFont font = button->font();
     font.setBold(bold);
     button->setFont(font);
-    button->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches every button; a click leaves the focus where it was, as it always has.
+    button->setFocusPolicy(Qt::TabFocus);
     if (command)
         widgets::bindButton(button, command);
     return button;
@@ -195,6 +246,14 @@ void WorkspaceWindow::buildMenus()
     tools->addAction(a.protractor);
     tools->addAction(a.clearProtractor);
 
+    // The problem panel's buttons lie on the canvas, where a pupil on the keyboard
+    // may not see them; the menu offers the same commands.
+    QMenu *problems = addMenu(nullptr, QStringLiteral("problemMenu"), QStringLiteral("もんだい"));
+    problems->addAction(a.showProblems);
+    problems->addSeparator();
+    problems->addAction(a.previousProblem);
+    problems->addAction(a.nextProblem);
+
     menuBar()->addAction(a.notice);
 }
 
@@ -236,7 +295,18 @@ void WorkspaceWindow::buildControls()
         QAbstractButton *button = addButton(settings, layout::widthOptions[k], option->text(),
             0x0000FF00, widthTooltips[k], option, k == 3);
         widthOptions->addButton(button, int(k));
+        widgets::announceAsRadioButton(button);
     }
+    // As with radio buttons, Tab stops once at the options, on the one pressed, and the
+    // arrow keys move between them (Qt's button group does that part).
+    const auto tabStopOnPressed = [widthOptions] {
+        for (QAbstractButton *option : widthOptions->buttons())
+            option->setFocusPolicy(option->isChecked() ? Qt::TabFocus : Qt::NoFocus);
+    };
+    tabStopOnPressed();
+    connect(widthOptions, &QButtonGroup::buttonToggled, this, tabStopOnPressed);
+    // The caption is cut short to fit; a screen reader says the whole word.
+    m_placed[size_t(Control::WidthThickest)]->setAccessibleName(QStringLiteral("もっとふとい"));
     addButton(settings, Control::DeleteShape, QStringLiteral("けす"), 0x0000FF00, t.deleteTooltip,
         a.deleteShape);
     addButton(tool, Control::RestoreShapes, QStringLiteral("もどす"), 0x0000FF00, t.restoreTooltip,
@@ -252,7 +322,8 @@ void WorkspaceWindow::buildControls()
     addButton(instruments, Control::ClearProtractor, QStringLiteral("ぶんどきをけす"), 0x0000FFFF,
         t.clearProtractorTooltip, a.clearProtractor);
     addButton(tool, Control::Back, QStringLiteral("もどる"), 0x000000FF,
-        QStringLiteral("おわりにする。"), a.back);
+        QStringLiteral("おわりにする。"), a.back)
+        ->setAccessibleName(QStringLiteral("メニューにもどる"));
 
     // The cursor shown over a shape's middle, kept as a hidden picture of the window.
     auto *cursorPicture = new QLabel(this);
@@ -302,10 +373,22 @@ void WorkspaceWindow::buildProblemPanel()
     widgets::setTextColor(hint, 0x00FF0000);
     hint->installEventFilter(hider);
 
+    // Two buttons read "もどる"; a screen reader tells them apart.
     addButton(panel, Control::PreviousProblem, QStringLiteral("もどる"), 0x00FF00FF,
-        t.previousProblemTooltip, a.previousProblem);
+        t.previousProblemTooltip, a.previousProblem)
+        ->setAccessibleName(QStringLiteral("前の問題にもどる"));
     addButton(panel, Control::NextProblem, QStringLiteral("次の問題"), 0x00FFFF80,
         QStringLiteral("次の問題がでてきます。"), a.nextProblem);
+    auto *tabAlong = new TabAlongWindow(panel);
+    for (Control button : { Control::PreviousProblem, Control::NextProblem })
+        m_placed[size_t(button)]->installEventFilter(tabAlong);
+}
+
+void WorkspaceWindow::orderForKeyboard()
+{
+    // The canvas comes last; from there, Tab steps through the shapes.
+    for (size_t k = 1; k < std::size(keyboardOrder); ++k)
+        setTabOrder(m_placed[size_t(keyboardOrder[k - 1])], m_placed[size_t(keyboardOrder[k])]);
 }
 
 void WorkspaceWindow::open(QSize screen)

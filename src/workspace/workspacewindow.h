@@ -46,6 +46,7 @@ private:
     void buildMenus();
     void buildControls();
     void buildProblemPanel();
+    void orderForKeyboard();
     void open(QSize screen);
     // Covers the screen with the window's frame; returns the client area left.
     QSize fitToScreen();
