@@ -142,9 +142,11 @@ void CanvasWidget::mouseReleaseEvent(QMouseEvent *event)
 
 bool CanvasWidget::focusNextPrevChild(bool next)
 {
-    // Tab and Shift+Tab come to the key handler first, which steps through what lies
-    // on the canvas; only what it leaves moves the focus to the next control.
-    if (m_handleKey && !m_passingFocus)
+    // Tab and Shift+Tab on the canvas itself come to the key handler first, which
+    // steps through what lies on the canvas; only what it leaves moves the focus to
+    // the next control. From a control lying on the canvas (the problem panel's
+    // buttons) Tab moves on at once.
+    if (m_handleKey && !m_passingFocus && hasFocus())
         return false;
     return QWidget::focusNextPrevChild(next);
 }

@@ -58,40 +58,6 @@ private:
     QWidget *m_panel;
 };
 
-// The problem panel's buttons lie on the canvas, which keeps Tab for stepping through
-// the shapes; from the panel's buttons Tab moves on along the window's order instead.
-class TabAlongWindow : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const auto *key = static_cast<QKeyEvent *>(event);
-        const bool back = key->key() == Qt::Key_Backtab
-            || (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
-        if (!back && key->key() != Qt::Key_Tab)
-            return false;
-        auto *from = static_cast<QWidget *>(watched);
-        for (QWidget *w = step(from, back); w && w != from; w = step(w, back)) {
-            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled()) {
-                w->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
-                return true;
-            }
-        }
-        return false;
-    }
-
-private:
-    static QWidget *step(QWidget *w, bool back)
-    {
-        return back ? w->previousInFocusChain() : w->nextInFocusChain();
-    }
-};
-
 QFrame *makePanel(QWidget *parent, quint32 face)
 {
     auto *panel = new QFrame(parent);
@@ -379,9 +345,6 @@ void WorkspaceWindow::buildProblemPanel()
         ->setAccessibleName(QStringLiteral("前の問題にもどる"));
     addButton(panel, Control::NextProblem, QStringLiteral("次の問題"), 0x00FFFF80,
         QStringLiteral("次の問題がでてきます。"), a.nextProblem);
-    auto *tabAlong = new TabAlongWindow(panel);
-    for (Control button : { Control::PreviousProblem, Control::NextProblem })
-        m_placed[size_t(button)]->installEventFilter(tabAlong);
 }
 
 void WorkspaceWindow::orderForKeyboard()
