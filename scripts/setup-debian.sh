@@ -17,6 +17,9 @@ packages=(
   # The installed program is opened the way a file manager opens a drawing: gio finds
   # it through the desktop entry, which desktop-file-utils indexes by file type.
   libglib2.0-bin desktop-file-utils
+  # A screen reader's view of the program: the accessibility bus and registry on a
+  # session bus of the test's own, read by Debian's /usr/bin/python3 through AT-SPI.
+  dbus at-spi2-core python3-gi gir1.2-atspi-2.0
 )
 
 missing=()
