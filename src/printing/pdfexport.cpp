@@ -6,6 +6,8 @@
 #include "shapes/filekind.h"
 
 #include <QBuffer>
+#include <QDate>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextStream>
@@ -48,7 +50,10 @@ int exportDrawingToPdf(const QString &drawingPath, const QString &pdfPath, QText
         err << table.error().message() << Qt::endl;
         return 1;
     }
-    const Result<void, Error> exported = exportPdf(pdfPath, sceneForExport(*table, *kind));
+    PrintScene scene = sceneForExport(*table, *kind);
+    scene.printDate = QDate::currentDate();
+    scene.fileName = QFileInfo(drawingPath).fileName();
+    const Result<void, Error> exported = exportPdf(pdfPath, scene);
     if (!exported) {
         err << exported.error().message() << Qt::endl;
         return 1;

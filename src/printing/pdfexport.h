@@ -20,7 +20,8 @@ namespace printing
 [[nodiscard]] Result<void, Error> exportPdf(const QString &pdfPath, const PrintScene &scene);
 
 // Reads a drawing file, a triangle drawing for .tk3 and a quadrilateral drawing for
-// .tk4, and writes it as PDF with the large grid. Returns the exit status: 0 when
+// .tk4, and writes it as PDF with the large grid, signed with today's date and the
+// drawing file's name (there is no problem to show). Returns the exit status: 0 when
 // written; 1 with the message a window would show on err, and no output file, when
 // the drawing cannot be read or the PDF cannot be written.
 int exportDrawingToPdf(const QString &drawingPath, const QString &pdfPath, QTextStream &err);

@@ -1,8 +1,11 @@
 #include "printpage.h"
 
+#include "pagefooter.h"
 #include "platform/colorvalue.h"
+#include "problemlines.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QLineF>
 #include <QPageSize>
 #include <QPaintDevice>
@@ -17,14 +20,44 @@ namespace
 {
 
 constexpr double marginMillimetres = 10;
-// Room kept at the bottom of the printable area for the note of a shrunk drawing.
-constexpr double noteMillimetres = 6;
-constexpr double notePoints = 8;
+constexpr double problemPoints = 12;
+// Between the problem and the drawing, so that the grid does not touch the text.
+constexpr double problemGapMillimetres = 3;
+// The note of a shrunk drawing is large and in the colour of a shape's sides, where
+// the eye already is, so that nobody misses it.
+constexpr double notePoints = 12;
+constexpr quint32 noteColor = 0x00000080;
+constexpr double noteGapMillimetres = 1;
 
-// The height left for a shrunk drawing above its note.
-double roomAboveNote(double printableHeight)
+// The height left for a shrunk drawing above its note; on paper too small for both,
+// the drawing keeps half.
+double roomAboveNote(double height, double noteHeight)
 {
-    return std::max(printableHeight - noteMillimetres, printableHeight / 2);
+    return std::max(height - noteHeight, height / 2);
+}
+
+QFont fontOfSize(const QPainter &painter, double points)
+{
+    QFont font = painter.font();
+    font.setPointSizeF(points);
+    return font;
+}
+
+double lineSpacing(const QFont &font, QPaintDevice *device)
+{
+    return QFontMetricsF(font, device).lineSpacing();
+}
+
+void drawProblem(QPainter &painter, const QStringList &lines, const QFont &font)
+{
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const QFontMetricsF metrics(font, painter.device());
+    for (qsizetype k = 0; k < lines.size(); ++k)
+        painter.drawText(
+            QPointF(0, metrics.ascent() + double(k) * metrics.lineSpacing()), lines[k]);
+    painter.restore();
 }
 
 QRectF strokeBounds(const PrintSegment &segment)
@@ -92,7 +125,7 @@ QRectF drawnArea(const PrintScene &scene)
     return area.intersected(QRectF(QPointF(0, 0), scene.canvasSize));
 }
 
-PageFit fitToPage(const PrintScene &scene, QSizeF printableMillimetres)
+PageFit fitToPage(const PrintScene &scene, QSizeF areaMillimetres, double noteMillimetres)
 {
     const QRectF drawn = drawnArea(scene);
     if (drawn.isEmpty() || scene.pixelsPerSquare <= 0)
@@ -100,11 +133,11 @@ PageFit fitToPage(const PrintScene &scene, QSizeF printableMillimetres)
     const double millimetresPerPixel = 10.0 / scene.pixelsPerSquare;
     const double width = drawn.right() * millimetresPerPixel;
     const double height = drawn.bottom() * millimetresPerPixel;
-    if (width <= printableMillimetres.width() && height <= printableMillimetres.height())
+    if (width <= areaMillimetres.width() && height <= areaMillimetres.height())
         return {};
 
-    const double exact = std::min(printableMillimetres.width() / width,
-        roomAboveNote(printableMillimetres.height()) / height);
+    const double exact = std::min(areaMillimetres.width() / width,
+        roomAboveNote(areaMillimetres.height(), noteMillimetres) / height);
     const double percent = std::floor(exact * 100);
     // Below one percent (only a canvas far larger than any screen gets there) the
     // exact scale is used and stated.
@@ -132,41 +165,55 @@ void paintCanvas(QPainter &painter, const PrintScene &scene, const QRectF &visib
 
 void renderPage(QPainter &painter, const PrintScene &scene)
 {
-    const QPaintDevice *device = painter.device();
+    QPaintDevice *device = painter.device();
     if (!device || scene.pixelsPerSquare <= 0)
         return;
     const double dotsPerMillimetreX = device->logicalDpiX() / 25.4;
     const double dotsPerMillimetreY = device->logicalDpiY() / 25.4;
-    const QSizeF printable(
-        device->width() / dotsPerMillimetreX, device->height() / dotsPerMillimetreY);
-    const PageFit fit = fitToPage(scene, printable);
+
+    // Top to bottom: the problem, the drawing, the note of a shrunk drawing, the
+    // footer. The texts take their room from the page, never from the drawing's scale.
+    const QFont problemFont = fontOfSize(painter, problemPoints);
+    const QStringList problem
+        = problemLines(scene.problemText, problemFont, device->width(), device);
+    const double drawingTop = problem.isEmpty()
+        ? 0
+        : double(problem.size()) * lineSpacing(problemFont, device)
+            + problemGapMillimetres * dotsPerMillimetreY;
+    const double footerTop = device->height() - footerMillimetres * dotsPerMillimetreY;
+    const QFont noteFont = fontOfSize(painter, notePoints);
+    const double noteMillimetres
+        = lineSpacing(noteFont, device) / dotsPerMillimetreY + noteGapMillimetres;
+    const QSizeF area(
+        device->width() / dotsPerMillimetreX, (footerTop - drawingTop) / dotsPerMillimetreY);
+    const PageFit fit = fitToPage(scene, area, noteMillimetres);
 
     // One square, pixelsPerSquare canvas pixels, is 10 mm times the scale.
     const double millimetresPerPixel = 10.0 / scene.pixelsPerSquare * fit.scale;
-    const double unitX = dotsPerMillimetreX * millimetresPerPixel;
-    const double unitY = dotsPerMillimetreY * millimetresPerPixel;
     const double drawingHeight
-        = fit.note.isEmpty() ? printable.height() : roomAboveNote(printable.height());
+        = fit.note.isEmpty() ? area.height() : roomAboveNote(area.height(), noteMillimetres);
     const QRectF visible = QRectF(QPointF(0, 0), scene.canvasSize)
-                               .intersected(QRectF(0, 0, printable.width() / millimetresPerPixel,
+                               .intersected(QRectF(0, 0, area.width() / millimetresPerPixel,
                                    drawingHeight / millimetresPerPixel));
 
     painter.save();
-    painter.scale(unitX, unitY);
+    painter.translate(0, drawingTop);
+    painter.scale(
+        dotsPerMillimetreX * millimetresPerPixel, dotsPerMillimetreY * millimetresPerPixel);
     paintCanvas(painter, scene, visible);
     painter.restore();
 
+    drawProblem(painter, problem, problemFont);
     if (!fit.note.isEmpty()) {
         painter.save();
-        QFont font = painter.font();
-        font.setPointSizeF(notePoints);
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        const double noteHeight = (printable.height() - drawingHeight) * dotsPerMillimetreY;
-        painter.drawText(QRectF(0, device->height() - noteHeight, device->width(), noteHeight),
+        painter.setFont(noteFont);
+        painter.setPen(colorvalue::toQColor(noteColor));
+        const double noteTop = drawingTop + drawingHeight * dotsPerMillimetreY;
+        painter.drawText(QRectF(0, noteTop, device->width(), footerTop - noteTop),
             Qt::AlignLeft | Qt::AlignBottom, fit.note);
         painter.restore();
     }
+    drawFooter(painter, QRectF(0, footerTop, device->width(), device->height() - footerTop), scene);
 }
 
 } // namespace printing

@@ -1,7 +1,9 @@
 // One printed page of a canvas at true size: a grid square is exactly one
-// centimetre on paper, the canvas's top-left corner at the top-left margin. A drawing
-// that does not fit the printable area is shrunk as a whole, and the page then says
-// so with its scale, so that nobody measures a shrunk print as if it were true size.
+// centimetre on paper. Above the drawing stands the problem the pupil answered, if
+// any; below it a footer for the pupil's name, with the date and the file's name. The
+// canvas's top-left corner is at the top-left of what those texts leave. A drawing
+// that does not fit there is shrunk as a whole, and the page then says so with its
+// scale, so that nobody measures a shrunk print as if it were true size.
 #pragma once
 
 #include "printscene.h"
@@ -30,18 +32,20 @@ struct PageFit {
 };
 
 // The drawing counts as too large when the drawn area, measured from the canvas's
-// top-left corner, does not fit the printable area at true size: a canvas wider than
-// the paper whose shapes all fit prints at true size with its grid cut at the page's
-// edge. A shrunk drawing also leaves room at the bottom of the page for the note.
-// The scale is rounded down to a whole percent, so the note states it exactly.
-PageFit fitToPage(const PrintScene &scene, QSizeF printableMillimetres);
+// top-left corner, does not fit the area the page leaves for it at true size: a
+// canvas wider than the paper whose shapes all fit prints at true size with its grid
+// cut at the area's edge. A shrunk drawing also leaves noteMillimetres at the bottom
+// of the area for the note. The scale is rounded down to a whole percent, so the note
+// states it exactly.
+PageFit fitToPage(const PrintScene &scene, QSizeF areaMillimetres, double noteMillimetres);
 
 // The canvas in canvas pixels, cut to visible: the grid if shown, the circles, the
 // side lines and the protractor arms, in the order the screen paints them.
 void paintCanvas(QPainter &painter, const PrintScene &scene, const QRectF &visible);
 
 // Draws the page on the painter's device, whose origin is the printable area's
-// top-left corner (as with QPdfWriter and QPrinter); everything is vector strokes.
+// top-left corner (as with QPdfWriter and QPrinter); everything is vector strokes
+// and text. The painter's font gives the texts their face.
 void renderPage(QPainter &painter, const PrintScene &scene);
 
 } // namespace printing

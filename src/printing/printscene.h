@@ -7,8 +7,10 @@
 #include "shapes/shapekind.h"
 #include "shapes/shapetable.h"
 
+#include <QDate>
 #include <QPointF>
 #include <QSizeF>
+#include <QString>
 #include <vector>
 
 namespace printing
@@ -53,6 +55,13 @@ struct PrintScene {
     std::vector<PrintSegment> sides; // shown side lines only, in painting order
     std::vector<PrintCircle> circles;
     std::vector<PrintSegment> protractorArms; // shown arms only
+
+    // What the page says around the drawing, so that a teacher can tell whose sheet
+    // it is and what it answers. The date is the day of printing, given by whoever
+    // prints; no date, no date on the page.
+    QDate printDate;
+    QString fileName; // the drawing file's name without its folder; empty when none
+    QString problemText; // the problem being answered; empty outside problem mode
 };
 
 // The side lines of shapes 0 to lastShape that are shown, as a workspace window

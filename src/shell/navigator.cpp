@@ -74,7 +74,7 @@ void Navigator::openFile(const QString &path)
         mainMenu->goTo(triangles ? MainMenuWindow::Destination::Triangles
                                  : MainMenuWindow::Destination::Quadrilaterals);
         if (auto *workspace = qobject_cast<WorkspaceWindow *>(m_current.data()))
-            workspace->controller().replaceDrawing(*drawing);
+            workspace->controller().replaceDrawing(*drawing, path);
         return;
     }
     if (kind == FileKind::Problems) {

@@ -14,7 +14,9 @@
 #include "workspaceactions.h"
 
 #include <QAction>
+#include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QStringList>
 #include <algorithm>
@@ -560,8 +562,11 @@ void WorkspaceController::saveDrawing()
     if (fileName.isEmpty())
         return;
     const auto saved = drawingfile::writeDrawingFile(m_workspace.table(), kind, fileName);
-    if (!saved)
+    if (!saved) {
         m_dialogs.notify(saved.error().message(), saveTitle);
+        return;
+    }
+    m_drawingFile = fileName;
 }
 
 printing::PrintScene WorkspaceController::printScene() const
@@ -592,6 +597,10 @@ printing::PrintScene WorkspaceController::printScene() const
     for (const CanvasCircle &circle : m_canvas.circles())
         scene.circles.push_back({ QPointF(circle.x, circle.y), circle.radius });
     scene.protractorArms = shownLines(canvaslayers::protractorArms);
+    scene.printDate = QDate::currentDate();
+    scene.fileName = QFileInfo(m_drawingFile).fileName();
+    if (ws.program.problems.problemMode)
+        scene.problemText = m_problemText;
     return scene;
 }
 
@@ -627,11 +636,13 @@ void WorkspaceController::loadDrawing()
         m_dialogs.notify(drawing.error().message(), loadTitle);
         return;
     }
-    replaceDrawing(*drawing);
+    replaceDrawing(*drawing, fileName);
 }
 
-void WorkspaceController::replaceDrawing(const ShapeTable &table)
+void WorkspaceController::replaceDrawing(const ShapeTable &table, const QString &fromFile)
 {
+    if (!fromFile.isEmpty())
+        m_drawingFile = fromFile;
     Workspace &ws = m_workspace;
     // Member 0 of every line array belongs to the canvas's setup and stays.
     for (int i = 1; i < ShapeTable::size; ++i)

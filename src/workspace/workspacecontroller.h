@@ -54,10 +54,12 @@ public:
     // drag go where it began. False for a key the canvas does not take.
     bool key(int key, Qt::KeyboardModifiers modifiers);
 
-    // Puts a drawing in place of the window's shapes; the selection goes.
-    void replaceDrawing(const ShapeTable &table);
+    // Puts a drawing in place of the window's shapes; the selection goes. A drawing
+    // read from a file names it (a path), and its printed pages carry that name.
+    void replaceDrawing(const ShapeTable &table, const QString &fromFile = {});
 
-    // What a print of the canvas shows now: no markers, no guides.
+    // What a print of the canvas shows now: no markers, no guides; the problem in
+    // problem mode, today's date and the file last loaded or saved in this opening.
     printing::PrintScene printScene() const;
 
     // The shapes as a screen reader tells them: the shown ones, in order, each as
@@ -127,4 +129,5 @@ private:
     std::optional<int> m_reportedSelection;
     int m_problemIndex = 0;
     QString m_problemText;
+    QString m_drawingFile; // last loaded or saved in this opening; empty before
 };

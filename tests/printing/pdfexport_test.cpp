@@ -1,25 +1,24 @@
-// The PDF export measured the way a teacher would measure the paper: the file is
-// rendered at 254 dots per inch (100 dots per centimetre) by poppler's tools and the
-// pixels are counted.
+// The PDF export measured the way a teacher would measure the paper (see
+// support/pdfpages.h): grid squares and sides at their true length, a shrunk drawing
+// that says so, the footer that names the sheet, and files left untouched on failure.
+#include "printing/pagefooter.h"
 #include "printing/pdfexport.h"
+#include "support/pdfpages.h"
 #include "support/testfiles.h"
 
+#include <QDate>
 #include <QDir>
 #include <QImage>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <gtest/gtest.h>
 
+using namespace pdfpages;
+
 namespace
 {
 
-constexpr int dotsPerCentimetre = 100;
-constexpr int dpi = 254;
-// 10 mm margins: the canvas's top-left corner on the rendered page.
-constexpr int marginDots = 100;
 // At the large grid 50 canvas pixels are 1 cm.
 constexpr double dotsPerCanvasPixel = dotsPerCentimetre / 50.0;
 
@@ -28,88 +27,15 @@ const QByteArray square = "0\r\n100,400,400,400,400,100,\"100\",\"100\",#TRUE#,1
 // Base 2000 px = 40 cm: far wider than A4.
 const QByteArray wideTriangle = "0\r\n100,400,2100,400,1100,100,#TRUE#,128,3\r\n";
 
-bool havePoppler()
-{
-    for (const char *tool : { "pdftoppm", "pdfimages", "pdftotext" })
-        if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
-            return false;
-    return true;
-}
-
-#define SKIP_WITHOUT_POPPLER()                                                                     \
-    if (!havePoppler())                                                                            \
-    GTEST_SKIP() << "poppler-utils (pdftoppm, pdfimages, pdftotext) are not installed"
-
-QByteArray run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    EXPECT_TRUE(process.waitForFinished(60000)) << program.toStdString();
-    EXPECT_EQ(process.exitCode(), 0)
-        << program.toStdString() << ": " << process.readAllStandardError().toStdString();
-    return process.readAllStandardOutput();
-}
-
-QImage rendered(const QString &pdf)
-{
-    const QString prefix = pdf + QStringLiteral(".page");
-    // Without antialiasing every dot is wholly one colour.
-    run(QStringLiteral("pdftoppm"),
-        { QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-aa"), QStringLiteral("no"),
-            QStringLiteral("-aaVector"), QStringLiteral("no"), QStringLiteral("-png"),
-            QStringLiteral("-singlefile"), pdf, prefix });
-    return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
-}
-
-bool near(QRgb pixel, QRgb colour)
-{
-    return std::abs(qRed(pixel) - qRed(colour)) < 50
-        && std::abs(qGreen(pixel) - qGreen(colour)) < 50
-        && std::abs(qBlue(pixel) - qBlue(colour)) < 50;
-}
-
-const QRgb shapeColour = qRgb(128, 0, 0); // 0x00000080
-const QRgb gridColour = qRgb(120, 144, 176);
-
-// The dots of one colour in a row or column through `at`, counted both ways.
-int runThrough(const QImage &page, QPoint at, QPoint step, QRgb colour)
-{
-    if (!page.valid(at) || !near(page.pixel(at), colour))
-        return 0;
-    int length = 1;
-    for (QPoint p = at + step; page.valid(p) && near(page.pixel(p), colour); p += step)
-        ++length;
-    for (QPoint p = at - step; page.valid(p) && near(page.pixel(p), colour); p -= step)
-        ++length;
-    return length;
-}
-
-// The middles of the grid lines met along a row or column.
-std::vector<double> gridLines(const QImage &page, QPoint from, QPoint step)
-{
-    std::vector<double> middles;
-    int start = -1, k = 0;
-    for (QPoint p = from; page.valid(p); p += step, ++k) {
-        const bool line = near(page.pixel(p), gridColour);
-        if (line && start < 0)
-            start = k;
-        if (!line && start >= 0) {
-            middles.push_back((start + k - 1) / 2.0);
-            start = -1;
-        }
-    }
-    return middles;
-}
-
 struct Folder {
     QTemporaryDir dir;
     QString write(const char *name, const QByteArray &bytes)
     {
-        const QString path = dir.filePath(QLatin1String(name));
+        const QString path = dir.filePath(QString::fromUtf8(name));
         writeBytes(path, bytes);
         return path;
     }
-    QString path(const char *name) const { return dir.filePath(QLatin1String(name)); }
+    QString path(const char *name) const { return dir.filePath(QString::fromUtf8(name)); }
     QStringList entries() const
     {
         return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
@@ -172,6 +98,46 @@ TEST(PdfExport, TheBaseHasItsTrueLengthAndTheGridSquaresAreCentimetres)
     }
 }
 
+TEST(PdfExport, TheFooterNamesTheDayAndTheDrawingAndLeavesALineForThePupilsName)
+{
+    SKIP_WITHOUT_POPPLER();
+    Folder folder;
+    QString messages;
+    const QString pdf = folder.path("page.pdf");
+    const QDate before = QDate::currentDate();
+    ASSERT_EQ(exportToPdf(folder.write("さんかく.tk3", triangle), pdf, messages), 0);
+    const QDate after = QDate::currentDate();
+
+    // One line of text on the whole page: no problem, no note.
+    const QStringList lines = textLines(pdf);
+    ASSERT_EQ(lines.size(), 1) << lines.join(u'|').toStdString();
+    const QString footer = lines[0];
+    EXPECT_TRUE(footer.startsWith(QStringLiteral("なまえ"))) << footer.toStdString();
+    EXPECT_TRUE(footer.endsWith(QStringLiteral("さんかく.tk3"))) << footer.toStdString();
+    EXPECT_TRUE(footer.contains(printing::japaneseDate(before))
+        || footer.contains(printing::japaneseDate(after)))
+        << footer.toStdString();
+    EXPECT_TRUE(footer.contains(QRegularExpression(QStringLiteral("20\\d\\d年\\d+月\\d+日"))));
+
+    // The name line: black, in the footer's 12 mm at the bottom of the printable area,
+    // 80 mm long.
+    const QImage page = rendered(pdf);
+    const int printableBottom = page.height() - marginDots;
+    const int footerTop = printableBottom - 120;
+    int longest = 0;
+    for (int y = footerTop; y < printableBottom; ++y)
+        for (int x = marginDots; x < page.width() / 2; x += 50)
+            longest
+                = std::max(longest, runThrough(page, QPoint(x, y), QPoint(1, 0), qRgb(0, 0, 0)));
+    EXPECT_NEAR(longest, 800, 5);
+    // The grid stops above the footer, and its squares stay centimetres.
+    const std::vector<double> rows = gridLines(page, QPoint(150, 0), QPoint(0, 1));
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_LT(rows.back(), footerTop);
+    EXPECT_GT(rows.back(), footerTop - dotsPerCentimetre);
+    EXPECT_NEAR(rows[1] - rows[0], dotsPerCentimetre, 1);
+}
+
 TEST(PdfExport, ThePageHoldsNoPicture)
 {
     SKIP_WITHOUT_POPPLER();
@@ -200,8 +166,7 @@ TEST(PdfExport, AShrunkDrawingSaysByHowMuchAndTheNoteIsTrue)
         QString messages;
         const QString pdf = folder.path("page.pdf");
         ASSERT_EQ(exportToPdf(folder.write("drawing.tk3", c.drawing), pdf, messages), 0);
-        const QString text = QString::fromUtf8(run(
-            QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdf, QStringLiteral("-") }));
+        const QString text = textLines(pdf).join(u'\n');
         const QRegularExpressionMatch percent
             = QRegularExpression(QStringLiteral("(\\d+)%")).match(text);
         ASSERT_EQ(percent.hasMatch(), c.shrunk) << c.what << ": " << text.toStdString();

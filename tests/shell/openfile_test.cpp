@@ -10,6 +10,7 @@
 #include "workspace/workspacecontroller.h"
 #include "workspace/workspacewindow.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
@@ -37,6 +38,8 @@ TEST(OpenFile, ADrawingOpensInItsWindowWithNoQuestion)
         EXPECT_EQ(drawingfile::writeDrawing(window->controller().shapes(), *kind),
             drawingfile::writeDrawing(table, *kind));
         EXPECT_TRUE(desktop.dialogs.asked.empty()) << "nothing is asked";
+        // Its printed page names the file.
+        EXPECT_EQ(window->controller().printScene().fileName, QFileInfo(file).fileName());
     }
 }
 

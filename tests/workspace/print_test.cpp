@@ -1,9 +1,14 @@
 // Printing from a workspace window: what the page shows is the canvas as the pupil
-// sees it, without markers and guides; a cancelled dialog prints nothing, a failed
-// print says so.
+// sees it, without markers and guides, the problem being answered in problem mode,
+// and a footer with the day and the file the drawing was last loaded from or saved
+// to; a cancelled dialog prints nothing, a failed print says so.
+#include "drawfile/drawingfile.h"
+#include "printing/pagefooter.h"
 #include "support/openedworkspace.h"
+#include "support/pdfpages.h"
 #include "support/testfiles.h"
 
+#include <QDate>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -73,4 +78,93 @@ TEST(Print, PrintsToThePrinterChosenAndOnlyThen)
     w.dialogs.printFiles = { folder.filePath(QStringLiteral("no/such/folder/page.pdf")) };
     w.run(w.actions().print);
     EXPECT_TRUE(w.dialogs.told(QStringLiteral("いんさつできませんでした。")));
+}
+
+TEST(Print, ThePageNamesTheFileLastLoadedOrSavedInThisOpening)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const auto path = [&](const char *name) { return folder.filePath(QString::fromUtf8(name)); };
+    writeBytes(path("よみこむ.tk3"), drawingfile::writeDrawing(ShapeTable {}, triangleKind()));
+    writeBytes(path("こわれた.tk3"), "1\r\nbroken");
+
+    OpenedWorkspace w(triangleKind());
+    const auto printedName = [&] { return w.controller().printScene().fileName; };
+    EXPECT_EQ(printedName(), QString()) << "a new drawing has no file";
+
+    const struct {
+        const char *what;
+        QAction *command;
+        QString answer; // the file dialog's
+        QString printed; // the name on the page afterwards
+    } steps[] = {
+        { "saved", w.actions().save, path("さんかく.tk3"), QStringLiteral("さんかく.tk3") },
+        { "loaded", w.actions().load, path("よみこむ.tk3"), QStringLiteral("よみこむ.tk3") },
+        { "a load that fails", w.actions().load, path("こわれた.tk3"),
+            QStringLiteral("よみこむ.tk3") },
+        { "a save that fails", w.actions().save, path("no/such/folder/x.tk3"),
+            QStringLiteral("よみこむ.tk3") },
+        { "a cancelled save", w.actions().save, QString(), QStringLiteral("よみこむ.tk3") },
+        { "saved again", w.actions().save, path("にかいめ.tk3"), QStringLiteral("にかいめ.tk3") },
+    };
+    for (const auto &step : steps) {
+        w.dialogs.yesNoAnswers = { true };
+        if (!step.answer.isEmpty())
+            w.dialogs.fileNames = { step.answer };
+        w.run(step.command);
+        EXPECT_EQ(printedName(), step.printed) << step.what;
+    }
+
+    // The next opening of the window starts without a file, whatever it shows.
+    w.reopen();
+    EXPECT_EQ(printedName(), QString());
+}
+
+TEST(Print, ThePageIsDatedTheDayOfPrinting)
+{
+    OpenedWorkspace w(quadrilateralKind());
+    const QDate before = QDate::currentDate();
+    const QDate printed = w.controller().printScene().printDate;
+    EXPECT_TRUE(printed == before || printed == QDate::currentDate())
+        << printed.toString().toStdString();
+}
+
+TEST(Print, InProblemModeThePageShowsTheProblemBeingAnswered)
+{
+    SKIP_WITHOUT_POPPLER();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    OpenedWorkspace w(triangleKind());
+    w.program.problems.lastIndex = 1;
+    w.program.problems.texts[0] = QStringLiteral("せいさんかくけいを かきましょう。");
+    w.program.problems.texts[1] = QStringLiteral("二とうへん三角形を かきましょう。");
+    const auto printedLines = [&](const char *name) {
+        const QString pdf = folder.filePath(QLatin1String(name));
+        w.dialogs.printFiles = { pdf };
+        w.run(w.actions().print);
+        // pdftotext may space the words otherwise.
+        QStringList lines = pdfpages::textLines(pdf);
+        for (QString &line : lines)
+            line.remove(u' ');
+        return lines;
+    };
+    const auto problem = [&](int k) { return QString(w.program.problems.texts[k]).remove(u' '); };
+
+    // Outside problem mode: only the footer.
+    w.reopen();
+    QStringList lines = printedLines("off.pdf");
+    ASSERT_EQ(lines.size(), 1) << lines.join(u'|').toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("なまえ")));
+
+    w.program.problems.problemMode = true;
+    w.reopen();
+    lines = printedLines("first.pdf");
+    ASSERT_EQ(lines.size(), 2) << lines.join(u'|').toStdString();
+    EXPECT_EQ(lines[0], problem(0));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("なまえ")));
+
+    w.run(w.actions().nextProblem);
+    lines = printedLines("second.pdf");
+    ASSERT_EQ(lines.size(), 2) << lines.join(u'|').toStdString();
+    EXPECT_EQ(lines[0], problem(1));
 }
