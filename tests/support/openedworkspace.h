@@ -78,10 +78,14 @@ struct OpenedWorkspace {
         press(x, y, button);
         release(x, y, button);
     }
-    void drag(QPointF from, QPointF to)
+    // A drag in the given number of moves, as a hand makes it, the last one at to.
+    void drag(QPointF from, QPointF to, int moves = 1)
     {
         press(float(from.x()), float(from.y()));
-        move(float(to.x()), float(to.y()));
+        for (int k = 1; k <= moves; ++k) {
+            const QPointF at = k == moves ? to : from + (to - from) * k / double(moves);
+            move(float(at.x()), float(at.y()));
+        }
         release(float(to.x()), float(to.y()));
     }
 

@@ -17,16 +17,6 @@ QByteArray savedWith(const OpenedWorkspace &w, std::array<FloatPoint, 3> corners
     return drawingfile::writeDrawing(expected, w.kind);
 }
 
-void dragInSteps(OpenedWorkspace &w, QPointF from, QPointF to)
-{
-    w.press(float(from.x()), float(from.y()));
-    for (int k = 1; k <= 4; ++k) {
-        const QPointF at = from + (to - from) * k / 4.0;
-        w.move(float(at.x()), float(at.y()));
-    }
-    w.release(float(to.x()), float(to.y()));
-}
-
 } // namespace
 
 TEST(GridSnap, CornersMovesAndTheCompassGoToTheGridAtEverySize)
@@ -63,7 +53,7 @@ TEST(GridSnap, CornersMovesAndTheCompassGoToTheGridAtEverySize)
         // The whole shape, from where it is now, in whole squares.
         const std::array<FloatPoint, 3> before = w.table()[0].corners;
         const QPointF middle = w.table().centre(0, 3);
-        dragInSteps(w, middle, middle + QPointF(37.3, 61));
+        w.drag(middle, middle + QPointF(37.3, 61), 4);
         std::array<FloatPoint, 3> moved = before;
         for (FloatPoint &p : moved)
             p = { p.x + c.moved.x, p.y + c.moved.y };

@@ -39,17 +39,6 @@ void select(OpenedWorkspace &w, int shape)
     w.click(float(at.x()), float(at.y()));
 }
 
-// A drag in several moves, as a hand makes it.
-void dragInSteps(OpenedWorkspace &w, QPointF from, QPointF to)
-{
-    w.press(float(from.x()), float(from.y()));
-    for (int k = 1; k <= 5; ++k) {
-        const QPointF at = from + (to - from) * k / 5.0;
-        w.move(float(at.x()), float(at.y()));
-    }
-    w.release(float(to.x()), float(to.y()));
-}
-
 struct Step {
     const char *what;
     QString text; // the step's name in the history
@@ -66,12 +55,12 @@ std::vector<Step> steps(const ShapeKind &kind, const QString &savedDrawing)
             [](OpenedWorkspace &w) { w.newShape(); } },
         { "a corner dragged", QStringLiteral("かどをうごかす"), twoShapes,
             [](OpenedWorkspace &w) {
-                dragInSteps(w, corner(w, 1, 1), corner(w, 1, 1) + QPointF(23.5, -41));
+                w.drag(corner(w, 1, 1), corner(w, 1, 1) + QPointF(23.5, -41), 5);
             } },
         { "a shape moved", QStringLiteral("うごかす"), twoShapes,
             [&kind](OpenedWorkspace &w) {
                 const QPointF middle = w.table().centre(1, kind.corners);
-                dragInSteps(w, middle, middle + QPointF(-60, 35.25));
+                w.drag(middle, middle + QPointF(-60, 35.25), 5);
             } },
         { "a colour", QStringLiteral("せんの色をかえる"), twoShapes,
             [](OpenedWorkspace &w) {
