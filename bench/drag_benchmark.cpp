@@ -42,7 +42,7 @@ ShapeTable farReachingShapes()
 void wholeShapeDragMove(benchmark::State &state, const ShapeKind &kind, bool farReaching)
 {
     ProgramState program;
-    WorkspaceMemory memory;
+    WorkspaceMemory memory(kind);
     // No command that asks anything is run.
     QtDialogs dialogs(nullptr);
     QtToolDialogs toolDialogs(nullptr);
@@ -60,16 +60,16 @@ void wholeShapeDragMove(benchmark::State &state, const ShapeKind &kind, bool far
 
     const layout::WorkspaceLayout layout = layout::workspaceLayout(client.width(), client.height());
     const QRect canvasRect = layout.rect(layout::Control::Canvas);
-    CanvasWidget canvas(controller.canvas());
+    CanvasWidget canvas(controller.view());
     canvas.resize(canvasRect.size());
     QImage image(canvasRect.size(), QImage::Format_ARGB32_Premultiplied);
     canvas.render(&image);
 
     QRegion dirty;
-    QObject::connect(&controller.canvas(), &CanvasModel::areaChanged,
+    QObject::connect(&controller.view(), &CanvasScene::areaChanged,
         [&](const QRectF &area) { dirty += area.toAlignedRect(); });
 
-    const QPointF centre = controller.shapes().centre(5, kind.corners);
+    const QPointF centre = controller.drawing().centre(5);
     float x = float(centre.x());
     const float y = float(centre.y());
     controller.press(Qt::LeftButton, QPointF(x, y));
@@ -85,7 +85,7 @@ void wholeShapeDragMove(benchmark::State &state, const ShapeKind &kind, bool far
         benchmark::DoNotOptimize(image.constBits());
     }
     controller.release(Qt::LeftButton, QPointF(x, y));
-    state.counters["shapes"] = controller.shapes().lastShape + 1;
+    state.counters["shapes"] = controller.drawing().shapeCount();
 }
 
 } // namespace
@@ -95,14 +95,14 @@ void wholeShapeDragMove(benchmark::State &state, const ShapeKind &kind, bool far
 void loadFarReachingDrawing(benchmark::State &state)
 {
     ProgramState program;
-    WorkspaceMemory memory;
+    WorkspaceMemory memory(triangleKind());
     QtDialogs dialogs(nullptr);
     QtToolDialogs toolDialogs(nullptr);
     WorkspaceController controller(triangleKind(), memory, program, dialogs, toolDialogs);
     const QSize client(3840, 2160 - 30);
     controller.open(client);
     QRegion dirty;
-    QObject::connect(&controller.canvas(), &CanvasModel::areaChanged,
+    QObject::connect(&controller.view(), &CanvasScene::areaChanged,
         [&](const QRectF &area) { dirty += area.toAlignedRect(); });
     const ShapeTable drawing = farReachingShapes();
     for (auto _ : state) {

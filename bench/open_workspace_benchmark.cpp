@@ -28,7 +28,7 @@ public:
 void openWorkspace(benchmark::State &state, const ShapeKind &kind, bool firstTime)
 {
     ProgramState program;
-    WorkspaceMemory memory;
+    WorkspaceMemory memory(kind);
     NoNavigation navigation;
     int height = 2160;
     for (auto _ : state) {

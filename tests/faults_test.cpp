@@ -47,7 +47,7 @@ TEST(Faults, DrawingSavesThatCannotBeWrittenSaySoAndChangeNothing)
             << target.toStdString();
         EXPECT_EQ(w.table().lastShape, before.lastShape);
         EXPECT_EQ(w.table().shapes, before.shapes);
-        EXPECT_TRUE(w.canvas().line(3, 1).visible) << "side 4 of shape 1";
+        EXPECT_TRUE(w.drawing().shown(1));
     }
 }
 
@@ -89,7 +89,7 @@ TEST(Faults, AFolderThatDisappearsBeforeReadingChangesNothing)
     QTest::mouseClick(w.find<QAbstractButton>(QStringLiteral("cmdyomikomi")), Qt::LeftButton);
     EXPECT_TRUE(w.dialogs.told(QStringLiteral("よみこめませんでした。")));
     EXPECT_EQ(w.table().shapes, before.shapes);
-    EXPECT_TRUE(w.canvas().line(0, 0).visible);
+    EXPECT_TRUE(w.drawing().shown(0));
 
     ProblemSet set;
     set.texts[0] = QStringLiteral("前の問題");

@@ -1,5 +1,6 @@
 #include "drawingfile.h"
 
+#include "platform/colorvalue.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/textvalues.h"
@@ -207,10 +208,56 @@ Result<ShapeTable, Error> readDrawing(QByteArrayView data, const ShapeKind &kind
     return table;
 }
 
-Result<void, Error> writeDrawingFile(
-    const ShapeTable &table, const ShapeKind &kind, const QString &fileName)
+ShapeList shapesFromRecords(
+    const ShapeTable &table, const ShapeKind &kind, const DrawnShape &standIn)
 {
-    return saveWhole(fileName, writeDrawing(table, kind));
+    ShapeList shapes;
+    const int last = std::clamp<int>(table.lastShape, 0, ShapeTable::size - 1);
+    for (int i = 0; i <= last; ++i) {
+        const Shape &record = table[i];
+        // Shape 0 keeps what the window had; the rest take shape 0 as it now is.
+        const DrawnShape &fallback = i == 0 ? standIn : shapes.front();
+        DrawnShape shape;
+        for (int c = 0; c < kind.corners; ++c) {
+            const auto [x, y] = table.cornerAsLineEnd(i, c);
+            const FloatPoint was = fallback.corners[size_t(c)];
+            shape.corners[size_t(c)] = { x.value_or(was.x), y.value_or(was.y) };
+        }
+        shape.shown = record.shown;
+        shape.color = colorvalue::toQColor(record.color);
+        // A width no side can be drawn with leaves the side as wide as it was.
+        shape.width = record.width >= 1 ? record.width : fallback.width;
+        if (record.width < 1)
+            shape.asRead.width = record.width;
+        if (kind.corners > 3)
+            shape.asRead.fourthCorner = { record.fourthCorner.x, record.fourthCorner.y };
+        shapes.push_back(shape);
+    }
+    return shapes;
+}
+
+ShapeTable recordsOf(const ShapeList &shapes, const ShapeKind &kind)
+{
+    ShapeTable table;
+    table.lastShape = std::clamp<int>(int(shapes.size()) - 1, 0, ShapeTable::size - 1);
+    for (int i = 0; i <= table.lastShape && i < int(shapes.size()); ++i) {
+        const DrawnShape &shape = shapes[size_t(i)];
+        Shape &record = table[i];
+        for (int c = 0; c < kind.corners; ++c)
+            table.setCorner(i, c, shape.corners[size_t(c)].x, shape.corners[size_t(c)].y);
+        if (const auto &text = shape.asRead.fourthCorner; text && kind.corners > 3)
+            record.fourthCorner = { (*text)[0], (*text)[1] };
+        record.shown = shape.shown;
+        record.color = colorvalue::fromQColor(shape.color);
+        record.width = shape.asRead.width.value_or(qint16(shape.width));
+    }
+    return table;
+}
+
+Result<void, Error> writeDrawingFile(
+    const ShapeList &shapes, const ShapeKind &kind, const QString &fileName)
+{
+    return saveWhole(fileName, writeDrawing(recordsOf(shapes, kind), kind));
 }
 
 Result<ShapeTable, Error> readDrawingFile(const ShapeKind &kind, const QString &fileName)

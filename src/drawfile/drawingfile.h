@@ -12,8 +12,9 @@
 
 #include "platform/error.h"
 #include "platform/result.h"
+#include "shapes/drawing.h"
 #include "shapes/shapekind.h"
-#include "shapes/shapetable.h"
+#include "shapetable.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -49,11 +50,21 @@ constexpr qsizetype cornerTextLimit = 64;
 // Anything after the last record is not looked at.
 [[nodiscard]] Result<ShapeTable, Error> readDrawing(QByteArrayView data, const ShapeKind &kind);
 
+// The shapes a file's records stand for, drawn as a window draws them. standIn is
+// how the window draws its shape 0 now: where a record gives a corner-4 value that no
+// corner can take, or a width below 1, shape 0 keeps its own and every later shape
+// takes shape 0's. What the file said is kept with each shape (DrawnShape::asRead).
+[[nodiscard]] ShapeList shapesFromRecords(
+    const ShapeTable &table, const ShapeKind &kind, const DrawnShape &standIn);
+// The records a file stores for the shapes: what each shape was read as, until the
+// pupil changed it.
+[[nodiscard]] ShapeTable recordsOf(const ShapeList &shapes, const ShapeKind &kind);
+
 // The same on disk. A save goes through a temporary file that replaces fileName only
 // once it is complete, so a failed save leaves an earlier file as it was. A read
 // takes the whole file or nothing, refusing files above maxFileSize before reading.
 [[nodiscard]] Result<void, Error> writeDrawingFile(
-    const ShapeTable &table, const ShapeKind &kind, const QString &fileName);
+    const ShapeList &shapes, const ShapeKind &kind, const QString &fileName);
 [[nodiscard]] Result<ShapeTable, Error> readDrawingFile(
     const ShapeKind &kind, const QString &fileName);
 

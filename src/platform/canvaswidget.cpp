@@ -1,120 +1,36 @@
 #include "canvaswidget.h"
 
-#include "colorvalue.h"
-#include "segmentclip.h"
-
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 
-CanvasWidget::CanvasWidget(const CanvasModel &model, QWidget *parent)
+CanvasWidget::CanvasWidget(const CanvasScene &scene, QWidget *parent)
     : QWidget(parent)
-    , m_model(model)
+    , m_scene(scene)
     , m_customCursor(QPixmap(QStringLiteral(":/imgicon1.png")), 0, 0)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     // The keyboard reaches the canvas by Tab and by a click.
     setFocusPolicy(Qt::StrongFocus);
-    connect(&model, &CanvasModel::areaChanged, this,
+    connect(&scene, &CanvasScene::areaChanged, this,
         [this](const QRectF &area) { update(area.toAlignedRect()); });
-    connect(&model, &CanvasModel::cursorChanged, this, &CanvasWidget::updateCursor);
+    connect(&scene, &CanvasScene::cursorChanged, this, &CanvasWidget::updateCursor);
 }
 
 void CanvasWidget::updateCursor()
 {
-    if (m_model.cursor() == CanvasModel::Cursor::Custom)
+    if (m_scene.cursor() == CanvasScene::Cursor::Custom)
         setCursor(m_customCursor);
     else
         unsetCursor();
 }
 
-namespace
-{
-
-QPen linePen(const CanvasLine &line)
-{
-    QPen pen(colorvalue::toQColor(line.color), line.width,
-        line.dotted ? Qt::DotLine : Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-    return pen;
-}
-
-void paintLines(QPainter &painter, const LineArray &lines, const QRectF &area)
-{
-    for (int i = 0; i < lines.size(); ++i) {
-        if (!lines.exists(i))
-            continue;
-        const CanvasLine &line = lines.at(i);
-        if (!line.visible || !line.bounds().intersects(area))
-            continue;
-        // Only the part of a long line near the area is stroked: the painter would
-        // otherwise rasterise all of it and then throw most away.
-        const qreal margin = line.width + 2.0;
-        const QPointF start(line.x1, line.y1), end(line.x2, line.y2);
-        QPointF a = start, b = end;
-        if (!clipSegment(a, b, area.adjusted(-margin, -margin, margin, margin)))
-            continue;
-        QPen pen = linePen(line);
-        if (line.dotted && a != start)
-            pen.setDashOffset(QLineF(start, a).length() / std::max(1, line.width));
-        painter.setPen(pen);
-        painter.drawLine(a, b);
-        // Round ends, so that the sides of a thick shape meet cleanly at its corners.
-        // Two small discs cost a tenth of what a stroked round cap does.
-        if (line.width > 1 && !line.dotted) {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(pen.color());
-            const qreal r = line.width / 2.0;
-            for (const QPointF &tip : { start, end })
-                if (tip == a || tip == b)
-                    painter.drawEllipse(tip, r, r);
-            painter.setBrush(Qt::NoBrush);
-        }
-    }
-}
-
-} // namespace
-
 void CanvasWidget::paintArea(QPainter &painter, const QRect &area) const
 {
     painter.setClipRect(area);
     painter.fillRect(area, palette().color(QPalette::Base));
-    drawTiled(painter, area, m_model.background());
-
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF areaF(area);
-    painter.setPen(QPen(colorvalue::toQColor(m_model.circleColor()), 1));
-    painter.setBrush(Qt::NoBrush);
-    for (const CanvasCircle &circle : m_model.circles()) {
-        const QRectF box(circle.x - circle.radius, circle.y - circle.radius, 2 * circle.radius,
-            2 * circle.radius);
-        // A circle whose outline lies wholly outside the area, or wholly around it,
-        // does not touch it.
-        if (!box.adjusted(-2, -2, 2, 2).intersects(areaF))
-            continue;
-        const QPointF centre(circle.x, circle.y);
-        double farthest = 0;
-        for (const QPointF &corner :
-            { areaF.topLeft(), areaF.topRight(), areaF.bottomLeft(), areaF.bottomRight() })
-            farthest = std::max(farthest, QLineF(centre, corner).length());
-        if (farthest < circle.radius - 2)
-            continue;
-        painter.drawEllipse(box);
-    }
-
-    for (int array = 0; array < m_model.lineArrayCount(); ++array)
-        paintLines(painter, m_model.lines(array), areaF);
-
-    for (int which = 0; which < m_model.markerCount(); ++which) {
-        const CanvasMarker &marker = m_model.marker(which);
-        if (!marker.visible || !marker.bounds().intersects(areaF))
-            continue;
-        painter.setPen(QPen(colorvalue::toQColor(marker.color), marker.borderWidth));
-        const qreal inset = marker.borderWidth / 2.0;
-        painter.drawEllipse(QRectF(marker.left, marker.top, marker.width, marker.height)
-                                .adjusted(inset, inset, -inset, -inset));
-    }
+    m_scene.paint(painter, QRectF(area));
 }
 
 void CanvasWidget::paintEvent(QPaintEvent *event)

@@ -1,8 +1,8 @@
-// A canvas widget that only paints a CanvasModel and reports the mouse, in canvas
-// pixels, to whoever listens. It holds no drawing state of its own.
+// A canvas widget that only paints its CanvasScene and reports the mouse and the keys,
+// in canvas pixels, to whoever listens. It holds no drawing state of its own.
 #pragma once
 
-#include "canvasmodel.h"
+#include "canvasscene.h"
 
 #include <QCursor>
 #include <QWidget>
@@ -12,7 +12,7 @@ class CanvasWidget : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CanvasWidget(const CanvasModel &model, QWidget *parent = nullptr);
+    explicit CanvasWidget(const CanvasScene &scene, QWidget *parent = nullptr);
 
     // Paints the area of the canvas into painter; the widget's own paint event
     // and the benchmark both use this.
@@ -40,7 +40,7 @@ protected:
 private:
     void updateCursor();
 
-    const CanvasModel &m_model;
+    const CanvasScene &m_scene;
     QCursor m_customCursor;
     KeyHandler m_handleKey;
     bool m_passingFocus = false;

@@ -3,6 +3,7 @@
 // own small dialogs) can be replaced by scripted answers in tests.
 #pragma once
 
+#include <QColor>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QString>
@@ -25,8 +26,8 @@ public:
     // name that has none.
     virtual QString saveFileName(const QString &filter, const QString &defaultExtension) = 0;
 
-    // The colour dialog, starting at initial (0x00BBGGRR); empty when cancelled.
-    virtual std::optional<quint32> chooseColor(quint32 initial) = 0;
+    // The colour dialog, starting at initial; an opaque colour, or empty when cancelled.
+    virtual std::optional<QColor> chooseColor(const QColor &initial) = 0;
 
     // The print dialog, starting with layout: the printer to paint the pages on, or
     // nothing when cancelled.

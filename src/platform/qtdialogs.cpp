@@ -1,6 +1,5 @@
 #include "qtdialogs.h"
 
-#include "colorvalue.h"
 #include "filefilter.h"
 #include "programfolder.h"
 
@@ -103,14 +102,15 @@ QString QtDialogs::saveFileName(const QString &filter, const QString &defaultExt
     return dialog.selectedFiles().constFirst();
 }
 
-std::optional<quint32> QtDialogs::chooseColor(quint32 initial)
+std::optional<QColor> QtDialogs::chooseColor(const QColor &initial)
 {
     keepNoDialogState();
-    const QColor color = QColorDialog::getColor(
-        colorvalue::toQColor(initial), parent(), QString(), QColorDialog::DontUseNativeDialog);
+    const QColor color
+        = QColorDialog::getColor(initial, parent(), QString(), QColorDialog::DontUseNativeDialog);
     if (!color.isValid())
         return std::nullopt;
-    return colorvalue::fromQColor(color);
+    // Plain red, green and blue: what a drawing file can store.
+    return QColor(color.red(), color.green(), color.blue());
 }
 
 std::unique_ptr<QPagedPaintDevice> QtDialogs::choosePrinter(const QPageLayout &layout)

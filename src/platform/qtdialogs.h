@@ -16,7 +16,7 @@ public:
     void notify(const QString &text, const QString &title) override;
     QString openFileName(const QString &filter) override;
     QString saveFileName(const QString &filter, const QString &defaultExtension) override;
-    std::optional<quint32> chooseColor(quint32 initial) override;
+    std::optional<QColor> chooseColor(const QColor &initial) override;
     std::unique_ptr<QPagedPaintDevice> choosePrinter(const QPageLayout &layout) override;
 
 private:

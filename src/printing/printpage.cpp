@@ -1,8 +1,8 @@
 #include "printpage.h"
 
 #include "pagefooter.h"
-#include "platform/colorvalue.h"
 #include "problemlines.h"
+#include "shapes/drawingpainter.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -26,7 +26,6 @@ constexpr double problemGapMillimetres = 3;
 // The note of a shrunk drawing is large and in the colour of a shape's sides, where
 // the eye already is, so that nobody misses it.
 constexpr double notePoints = 12;
-constexpr quint32 noteColor = 0x00000080;
 constexpr double noteGapMillimetres = 1;
 
 // The height left for a shrunk drawing above its note; on paper too small for both,
@@ -60,36 +59,13 @@ void drawProblem(QPainter &painter, const QStringList &lines, const QFont &font)
     painter.restore();
 }
 
-QRectF strokeBounds(const PrintSegment &segment)
-{
-    const double half = std::max(1, segment.width) / 2.0;
-    return QRectF(segment.from, segment.to).normalized().adjusted(-half, -half, half, half);
-}
-
-QPen strokePen(quint32 color, int width)
-{
-    // Round ends where the screen puts discs on the ends of thick lines, so that the
-    // sides of a thick shape meet cleanly at its corners.
-    return QPen(colorvalue::toQColor(color), std::max(1, width), Qt::SolidLine,
-        width > 1 ? Qt::RoundCap : Qt::FlatCap, Qt::RoundJoin);
-}
-
-void drawSegments(QPainter &painter, const std::vector<PrintSegment> &segments)
-{
-    for (const PrintSegment &segment : segments) {
-        painter.setPen(strokePen(segment.color, segment.width));
-        painter.drawLine(QLineF(segment.from, segment.to));
-    }
-}
-
 // The grid as the grid picture shows it: the picture's line at x = n covers the pixel
 // from n to n + 1, so the stroke runs along its middle, and the lines go to the edge
 // of the visible canvas.
 void drawGrid(QPainter &painter, const QRectF &visible, int pixelsPerSquare)
 {
     const double middle = gridLineWidth / 2.0;
-    painter.setPen(QPen(colorvalue::toQColor(gridLineColor), gridLineWidth, Qt::SolidLine,
-        Qt::FlatCap, Qt::MiterJoin));
+    painter.setPen(QPen(gridLineColor, gridLineWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     for (double x = 0; x < visible.right(); x += pixelsPerSquare)
         painter.drawLine(QLineF(x + middle, 0, x + middle, visible.bottom()));
     for (double y = 0; y < visible.bottom(); y += pixelsPerSquare)
@@ -113,24 +89,21 @@ QPageLayout defaultPageLayout()
 
 QRectF drawnArea(const PrintScene &scene)
 {
-    QRectF area;
-    for (const auto *segments : { &scene.sides, &scene.protractorArms })
-        for (const PrintSegment &segment : *segments)
-            area |= strokeBounds(segment);
-    const double half = circleWidth / 2.0;
-    for (const PrintCircle &circle : scene.circles) {
-        const double r = std::abs(circle.radius) + half;
-        area |= QRectF(circle.centre.x() - r, circle.centre.y() - r, 2 * r, 2 * r);
-    }
-    return area.intersected(QRectF(QPointF(0, 0), scene.canvasSize));
+    return ::drawnArea(scene.drawing, *scene.kind)
+        .intersected(QRectF(QPointF(0, 0), scene.canvasSize));
+}
+
+int pixelsPerSquare(const PrintScene &scene)
+{
+    return ::pixelsPerSquare(scene.drawing.gridSize);
 }
 
 PageFit fitToPage(const PrintScene &scene, QSizeF areaMillimetres, double noteMillimetres)
 {
     const QRectF drawn = drawnArea(scene);
-    if (drawn.isEmpty() || scene.pixelsPerSquare <= 0)
+    if (drawn.isEmpty())
         return {};
-    const double millimetresPerPixel = 10.0 / scene.pixelsPerSquare;
+    const double millimetresPerPixel = 10.0 / pixelsPerSquare(scene);
     const double width = drawn.right() * millimetresPerPixel;
     const double height = drawn.bottom() * millimetresPerPixel;
     if (width <= areaMillimetres.width() && height <= areaMillimetres.height())
@@ -152,21 +125,16 @@ void paintCanvas(QPainter &painter, const PrintScene &scene, const QRectF &visib
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setClipRect(visible, Qt::IntersectClip);
     painter.setBrush(Qt::NoBrush);
-    if (scene.gridShown && scene.pixelsPerSquare > 0)
-        drawGrid(painter, visible, scene.pixelsPerSquare);
-    // As on the canvas: circles under the lines, the arms last.
-    painter.setPen(strokePen(circleColor, circleWidth));
-    for (const PrintCircle &circle : scene.circles)
-        painter.drawEllipse(circle.centre, circle.radius, circle.radius);
-    drawSegments(painter, scene.sides);
-    drawSegments(painter, scene.protractorArms);
+    if (scene.drawing.gridShown)
+        drawGrid(painter, visible, pixelsPerSquare(scene));
+    paintDrawing(painter, scene.drawing, *scene.kind, visible);
     painter.restore();
 }
 
 void renderPage(QPainter &painter, const PrintScene &scene)
 {
     QPaintDevice *device = painter.device();
-    if (!device || scene.pixelsPerSquare <= 0)
+    if (!device)
         return;
     const double dotsPerMillimetreX = device->logicalDpiX() / 25.4;
     const double dotsPerMillimetreY = device->logicalDpiY() / 25.4;
@@ -189,7 +157,7 @@ void renderPage(QPainter &painter, const PrintScene &scene)
     const PageFit fit = fitToPage(scene, area, noteMillimetres);
 
     // One square, pixelsPerSquare canvas pixels, is 10 mm times the scale.
-    const double millimetresPerPixel = 10.0 / scene.pixelsPerSquare * fit.scale;
+    const double millimetresPerPixel = 10.0 / pixelsPerSquare(scene) * fit.scale;
     const double drawingHeight
         = fit.note.isEmpty() ? area.height() : roomAboveNote(area.height(), noteMillimetres);
     const QRectF visible = QRectF(QPointF(0, 0), scene.canvasSize)
@@ -207,7 +175,7 @@ void renderPage(QPainter &painter, const PrintScene &scene)
     if (!fit.note.isEmpty()) {
         painter.save();
         painter.setFont(noteFont);
-        painter.setPen(colorvalue::toQColor(noteColor));
+        painter.setPen(drawinglook::sideColor);
         const double noteTop = drawingTop + drawingHeight * dotsPerMillimetreY;
         painter.drawText(QRectF(0, noteTop, device->width(), footerTop - noteTop),
             Qt::AlignLeft | Qt::AlignBottom, fit.note);

@@ -26,6 +26,9 @@ QPageLayout defaultPageLayout();
 // count; an empty rectangle when nothing is drawn.
 QRectF drawnArea(const PrintScene &scene);
 
+// Canvas pixels to a printed centimetre: those of a square of the grid last used.
+int pixelsPerSquare(const PrintScene &scene);
+
 struct PageFit {
     double scale = 1; // paper size over true size; 1 when the drawing fits
     QString note; // what the page says about a shrunk drawing; empty at true size

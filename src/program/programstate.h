@@ -8,7 +8,6 @@ struct ProgramState {
     ProblemSet problems;
     qint16 compassRadius = 0; // in grid squares
     qint16 protractorAngle = 0; // in degrees
-    qint16 gridSize = 0; // grid size: 0 large, 1 medium, 2 small
     // "方眼にあわせる": off at every start, then as the pupil chose it, in both windows.
     bool snapToGrid = false;
 };

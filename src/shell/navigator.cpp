@@ -13,7 +13,9 @@
 #include <QApplication>
 
 Navigator::Navigator()
-    : m_ownDialogs(std::make_unique<QtDialogs>(nullptr))
+    : m_triangles(triangleKind())
+    , m_quadrilaterals(quadrilateralKind())
+    , m_ownDialogs(std::make_unique<QtDialogs>(nullptr))
     , m_dialogs(m_ownDialogs.get())
 {
 }

@@ -112,9 +112,8 @@ int run(int argc, char **argv, const std::function<void(QWidget *)> &mainMenuSho
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/miltan.svg")));
         if (const QScreen *screen = QGuiApplication::primaryScreen()) {
             const QSize size = screen->geometry().size();
-            const int gridSize = gridsizes::forClientWidth(size.width());
-            prefetchGridPicture(
-                gridsizes::picturePath(gridSize), size, gridsizes::pixelsPerSquare(gridSize));
+            const GridSize gridSize = gridsizes::forClientWidth(size.width());
+            prefetchGridPicture(gridsizes::picturePath(gridSize), size, pixelsPerSquare(gridSize));
         }
     });
     if (mainMenuShown)

@@ -4,7 +4,7 @@
 // handing the canvas back to the pointer.
 #pragma once
 
-#include "shapes/shapetable.h"
+#include "shapes/drawing.h"
 
 #include <Qt>
 

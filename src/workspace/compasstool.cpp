@@ -1,8 +1,6 @@
 #include "compasstool.h"
 
-#include "gridsizes.h"
 #include "gridsnap.h"
-#include "platform/canvasmodel.h"
 #include "platform/numbers.h"
 #include "program/programstate.h"
 #include "shapedragging.h"
@@ -32,20 +30,20 @@ void CompassTool::begin(ToolDialogs &dialogs)
 
 void CompassTool::eraseCircles()
 {
-    m_workspace.canvas.clearCircles();
+    m_workspace.drawing.setCircles({});
 }
 
 void CompassTool::press(FloatPoint p)
 {
     const ProgramState &program = m_workspace.program;
-    const int perSquare = gridsizes::pixelsPerSquare(program.gridSize);
+    const int perSquare = pixelsPerSquare(m_workspace.drawing.gridSize());
     // The radius in pixels is a 16-bit product; one that does not fit, or a radius
     // of 0 or below, draws nothing.
     const int radius = int(program.compassRadius) * perSquare;
     if (radius > 0 && radius <= 32767) {
         const int square = m_workspace.snapSquare();
         const FloatPoint centre = square > 0 ? gridsnap::nearestGridPoint(p, square) : p;
-        m_workspace.canvas.drawCircle(centre.x, centre.y, radius);
+        m_workspace.drawing.addCircle({ QPointF(centre.x, centre.y), double(radius) });
     }
     m_dragging.press(p);
 }

@@ -4,22 +4,13 @@
 
 DrawingSnapshot takeSnapshot(const Workspace &workspace)
 {
-    DrawingSnapshot snapshot;
-    snapshot.table = workspace.table();
-    for (int side = 0; side < canvaslayers::sideArrays; ++side)
-        for (int i = 0; i < ShapeTable::size; ++i)
-            snapshot.sides[size_t(side)][size_t(i)] = workspace.canvas.member(side, i);
-    snapshot.circles = workspace.canvas.circles();
-    return snapshot;
+    return { workspace.drawing.shapes(), workspace.drawing.circles() };
 }
 
 void restoreDrawing(Workspace &workspace, const DrawingSnapshot &snapshot)
 {
-    workspace.table() = snapshot.table;
-    for (int side = 0; side < canvaslayers::sideArrays; ++side)
-        for (int i = 0; i < ShapeTable::size; ++i)
-            workspace.canvas.putMember(side, i, snapshot.sides[size_t(side)][size_t(i)]);
-    workspace.canvas.setCircles(snapshot.circles);
+    workspace.drawing.setShapes(snapshot.shapes);
+    workspace.drawing.setCircles(snapshot.circles);
 }
 
 void restoreSnapshot(Workspace &workspace, const DrawingSnapshot &snapshot)

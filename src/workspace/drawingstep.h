@@ -1,26 +1,21 @@
 // Undo and redo. Each change a pupil makes to the drawing (a new shape, a corner
 // dragged, a shape moved, a colour or width, a delete or restore, a compass circle
 // or "円をけす", a load) is one step on the history of the window's memory, which
-// outlives the window as the shapes do. A step keeps the drawing as it was before and
-// after: the table that files store, the sides as they are drawn, and the circles.
+// outlives the window as the shapes do. A step keeps the shapes and the circles as
+// they were before and after.
 #pragma once
 
-#include "canvaslayers.h"
-#include "shapes/shapetable.h"
+#include "shapes/drawing.h"
 
 #include <QUndoCommand>
-#include <array>
-#include <optional>
 #include <vector>
 
 struct Workspace;
 struct WorkspaceMemory;
 
 struct DrawingSnapshot {
-    ShapeTable table;
-    std::array<std::array<std::optional<CanvasLine>, ShapeTable::size>, canvaslayers::sideArrays>
-        sides;
-    std::vector<CanvasCircle> circles;
+    ShapeList shapes;
+    std::vector<CompassCircle> circles;
 
     bool operator==(const DrawingSnapshot &) const = default;
 };

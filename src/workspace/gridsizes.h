@@ -1,7 +1,8 @@
-// The three grid sizes: 0 large, 1 medium, 2 small; one grid square is a centimetre.
+// The grid picture of each grid size, and the size a screen starts with.
 #pragma once
 
 #include "platform/programfolder.h"
+#include "shapes/gridsize.h"
 
 #include <QDir>
 #include <QString>
@@ -10,41 +11,26 @@
 namespace gridsizes
 {
 
-struct GridSize {
-    const char *pictureFile; // read by bare name from the program's folder
-    int pixelsPerSquare; // what the picture is drawn with
-};
-
-// By size. The build copies exactly these pictures beside the program and installs
-// them with it (MILTAN_GRID_PICTURES in assets/CMakeLists.txt).
-inline constexpr std::array<GridSize, 3> table = { {
-    { "aaa.gif", 50 },
-    { "bbb.gif", 40 },
-    { "ccc.gif", 32 },
-} };
+// By size, large first. The build copies exactly these pictures beside the program
+// and installs them with it (MILTAN_GRID_PICTURES in assets/CMakeLists.txt).
+inline constexpr std::array<const char *, 3> pictureFiles = { "aaa.gif", "bbb.gif", "ccc.gif" };
 
 // The size a window starts with, by the width of its client area in pixels.
-inline int forClientWidth(int width)
+inline GridSize forClientWidth(int width)
 {
-    return width <= 640 ? 2 : width <= 800 ? 1 : 0;
+    return width <= 640 ? GridSize::Small : width <= 800 ? GridSize::Medium : GridSize::Large;
 }
 
-// The picture of a size; sizes other than medium and small show the large grid.
-inline QString pictureFile(int size)
+// The picture of a size, read by bare name from the program's folder.
+inline QString pictureFile(GridSize size)
 {
-    return QString::fromLatin1(table[size == 1 || size == 2 ? size : 0].pictureFile);
+    return QString::fromLatin1(pictureFiles[size_t(size)]);
 }
 
 // Where the picture of a size is: beside the program, whatever the current folder.
-inline QString picturePath(int size)
+inline QString picturePath(GridSize size)
 {
     return QDir(programfolder::path()).filePath(pictureFile(size));
-}
-
-// Pixels per grid square; 0 for no known size.
-inline int pixelsPerSquare(int size)
-{
-    return size >= 0 && size < int(table.size()) ? table[size].pixelsPerSquare : 0;
 }
 
 } // namespace gridsizes

@@ -5,7 +5,7 @@
 // counted from the canvas's top-left corner, as shape 0's standard corners do.
 #pragma once
 
-#include "shapes/shapetable.h"
+#include "shapes/drawing.h"
 
 #include <cmath>
 

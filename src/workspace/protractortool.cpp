@@ -1,6 +1,5 @@
 #include "protractortool.h"
 
-#include "canvaslayers.h"
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
 #include "program/programstate.h"
@@ -61,16 +60,15 @@ void ProtractorTool::showArms()
 {
     Workspace &ws = m_workspace;
     const double length = armLength * double(ws.scale());
-    const QPointF vertex = ws.table().corner(ws.selection().shape, ws.selection().corner);
+    const QPointF vertex = ws.drawing.corner(ws.selection().shape, ws.selection().corner);
     const double angle = ws.program.protractorAngle * roundedPi / 180;
-    using canvaslayers::protractorArms;
-    for (int arm = 0; arm < 2; ++arm)
-        ws.canvas.setLineStart(protractorArms, arm, float(vertex.x()), float(vertex.y()));
-    ws.canvas.setLineEnd(protractorArms, 0, float(vertex.x() + length), float(vertex.y()));
-    ws.canvas.setLineEnd(protractorArms, 1, float(vertex.x() + length * std::cos(angle)),
-        float(vertex.y() - length * std::sin(angle)));
-    ws.canvas.setLineVisible(protractorArms, 0, true);
-    ws.canvas.setLineVisible(protractorArms, 1, true);
+    ProtractorArms arms;
+    arms.vertex = { float(vertex.x()), float(vertex.y()) };
+    arms.ends[0] = { float(vertex.x() + length), float(vertex.y()) };
+    arms.ends[1] = { float(vertex.x() + length * std::cos(angle)),
+        float(vertex.y() - length * std::sin(angle)) };
+    arms.shown = true;
+    ws.drawing.setArms(arms);
 }
 
 void ProtractorTool::move(FloatPoint p)
@@ -79,24 +77,26 @@ void ProtractorTool::move(FloatPoint p)
     const Selection selection = ws.selection();
     // A pointer straight above or below a corner would divide by zero.
     for (int c = 0; c < ws.kind.corners; ++c)
-        if (double(p.x) == ws.table().corner(selection.shape, c).x())
+        if (double(p.x) == ws.drawing.corner(selection.shape, c).x())
             return;
     const double length = armLength * double(ws.scale());
-    const QPointF vertex = ws.table().corner(selection.shape, selection.corner);
+    const QPointF vertex = ws.drawing.corner(selection.shape, selection.corner);
     const double theta = std::atan((vertex.y() - p.y) / (p.x - vertex.x()));
     const double phi = theta + ws.program.protractorAngle / 180.0 * roundedPi;
     const double sign = p.x > vertex.x() ? 1.0 : -1.0;
-    using canvaslayers::protractorArms;
-    ws.canvas.setLineEnd(protractorArms, 0, float(vertex.x() + sign * length * std::cos(theta)),
-        float(vertex.y() - sign * length * std::sin(theta)));
-    ws.canvas.setLineEnd(protractorArms, 1, float(vertex.x() + sign * length * std::cos(phi)),
-        float(vertex.y() - sign * length * std::sin(phi)));
+    ProtractorArms arms = ws.drawing.arms();
+    arms.ends[0] = { float(vertex.x() + sign * length * std::cos(theta)),
+        float(vertex.y() - sign * length * std::sin(theta)) };
+    arms.ends[1] = { float(vertex.x() + sign * length * std::cos(phi)),
+        float(vertex.y() - sign * length * std::sin(phi)) };
+    ws.drawing.setArms(arms);
 }
 
 void ProtractorTool::clear()
 {
     Workspace &ws = m_workspace;
-    ws.canvas.setLineVisible(canvaslayers::protractorArms, 0, false);
-    ws.canvas.setLineVisible(canvaslayers::protractorArms, 1, false);
+    ProtractorArms arms = ws.drawing.arms();
+    arms.shown = false;
+    ws.drawing.setArms(arms);
     ws.state.armsShown = false;
 }

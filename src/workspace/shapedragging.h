@@ -5,7 +5,7 @@
 // keeps the drag that is going, whichever tool the press went to.
 #pragma once
 
-#include "shapes/shapetable.h"
+#include "shapes/drawing.h"
 
 #include <optional>
 

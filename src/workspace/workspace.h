@@ -1,39 +1,36 @@
-// The drawing of one open workspace window as the tools and commands see it: the
-// shapes and their lines, the selection and its markers, the program-wide settings,
-// and the state that decides which commands are offered.
+// One open workspace window as the tools and commands see it: the drawing, the view
+// that shows it with its markers and guides, the program-wide settings, and the state
+// that decides which commands are offered.
 #pragma once
 
-#include "shapelines.h"
+#include "canvasview.h"
 #include "workspacememory.h"
 
 #include <QPointF>
 #include <QSize>
 #include <functional>
 
-class CanvasModel;
 struct ProgramState;
 
 // What the commands on offer depend on, beyond the shapes and the program-wide state,
 // for one opening of the window. Nothing reads it back from the actions: the
 // controller sets every action's enabled and checked state from it, in one place.
 struct CommandState {
-    bool gridShown = true;
-    bool selectionShown = false; // a press found a shape: its settings are offered
     bool cornerPicked = false; // the protractor can be laid at the corner last pressed
     bool armsShown = false; // the protractor is out and can be removed
     int widthOption = 1; // the width option op1(k) that shows as pressed
-    int largestGridSize = 0; // the largest grid the screen suits: 0 large, 1 medium, 2 small
+    GridSize largestGridSize = GridSize::Large; // the largest grid the screen suits
 };
 
 struct Workspace {
     Workspace(
-        const ShapeKind &kind, WorkspaceMemory &memory, ProgramState &program, CanvasModel &canvas);
+        const ShapeKind &kind, WorkspaceMemory &memory, ProgramState &program, CanvasView &view);
 
     const ShapeKind &kind;
     WorkspaceMemory &memory;
     ProgramState &program;
-    CanvasModel &canvas;
-    ShapeLines lines;
+    Drawing &drawing;
+    CanvasView &view;
     QSize client; // the window's client area, in pixels
     double desktopScale = 1; // the desktop's scale for text and controls
     CommandState state;
@@ -41,9 +38,8 @@ struct Workspace {
     // when done; a command that asks a question on the way shows it before asking.
     std::function<void()> showState;
 
-    ShapeTable &table() { return memory.table; }
-    const ShapeTable &table() const { return memory.table; }
-    Selection &selection() { return memory.selection; }
+    Selection &selection() { return drawing.selection(); }
+    const Selection &selection() const { return drawing.selection(); }
 
     // Positions on the canvas scale with the client width: 1016 pixels is scale 1.
     float scale() const;
@@ -56,15 +52,15 @@ struct Workspace {
 
     // A point is on a target when it lies strictly inside the box of the given half
     // size around it, and the shape is shown.
-    bool hits(FloatPoint p, QPointF target, double half, int shape) const;
+    bool hits(QPointF p, QPointF target, double half, int shape) const;
 
     void showCornerMarker(QPointF corner);
     void showCentreMarker(QPointF centre);
     void hideMarkers();
 
-    // A command may act on the selection only when its shape's lines exist; after a
-    // drawing with fewer shapes was loaded the selected index may have none, and then
-    // the selection goes.
+    // A command may act on the selection only when its shape exists; after a drawing
+    // with fewer shapes was loaded the selected index may name none, and then the
+    // selection goes.
     bool selectionUsable();
     // No selection: no markers, no settings, no protractor.
     void dropSelection();

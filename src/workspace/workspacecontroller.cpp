@@ -1,6 +1,5 @@
 #include "workspacecontroller.h"
 
-#include "canvaslayers.h"
 #include "drawfile/drawingfile.h"
 #include "drawingstep.h"
 #include "gridsizes.h"
@@ -11,6 +10,7 @@
 #include "platform/programfolder.h"
 #include "printing/printpage.h"
 #include "program/programstate.h"
+#include "shapes/drawingpainter.h"
 #include "workspaceactions.h"
 
 #include <QAction>
@@ -25,6 +25,7 @@
 namespace
 {
 
+// Pointer positions are single precision, as corners are.
 FloatPoint canvasPoint(QPointF position)
 {
     return { float(position.x()), float(position.y()) };
@@ -40,13 +41,15 @@ WorkspaceController::WorkspaceController(const ShapeKind &kind, WorkspaceMemory 
     : QObject(parent)
     , m_dialogs(dialogs)
     , m_toolDialogs(toolDialogs)
+    , m_view(memory.drawing)
     , m_actions(new WorkspaceActions(kind, this))
-    , m_workspace(kind, memory, program, m_canvas)
+    , m_workspace(kind, memory, program, m_view)
     , m_dragging(m_workspace)
     , m_pointer(m_dragging)
     , m_compass(m_workspace, m_dragging)
     , m_protractor(m_workspace, m_dragging)
 {
+    Q_ASSERT(&memory.drawing.kind() == &kind);
     m_workspace.showState = [this] { showState(); };
     memory.shown = &m_workspace;
     connectActions();
@@ -84,14 +87,14 @@ void WorkspaceController::connectActions()
     step(a.newShape, t.newShapeMenu, [this] { newShape(); });
     on(a.hideGrid, [this] {
         setGridShown(false);
-        m_canvas.setBackground({});
+        m_view.setBackground({});
     });
     on(a.showGrid, [this] {
         setGridShown(true);
-        showGridPicture(m_workspace.program.gridSize);
+        showGridPicture(m_workspace.drawing.gridSize());
     });
-    for (int size = 0; size < int(a.gridSize.size()); ++size)
-        on(a.gridSize[size_t(size)], [this, size] { setGridSize(size); });
+    for (size_t k = 0; k < a.gridSize.size(); ++k)
+        on(a.gridSize[k], [this, k] { setGridSize(gridSizes[k]); });
     on(a.snap, [this] { m_workspace.program.snapToGrid = !m_workspace.program.snapToGrid; });
     step(a.color, QStringLiteral("せんの色をかえる"), [this] { chooseColor(); });
     const QString widthStep = QStringLiteral("せんの太さをかえる");
@@ -125,13 +128,17 @@ void WorkspaceController::open(QSize client, double desktopScale)
     Workspace &ws = m_workspace;
     ws.client = client;
     ws.desktopScale = desktopScale;
-    m_canvas.reset(canvaslayers::setup(ws.kind.corners));
-    m_canvas.setExtent(QRectF(QPointF(0, 0), QSizeF(client)));
-    m_canvas.loadMember(canvaslayers::guides, 1);
-    m_canvas.loadMember(canvaslayers::protractorArms, 1);
-    m_dialogColor = 0;
+    m_view.reset();
+    m_view.setExtent(QRectF(QPointF(0, 0), QSizeF(client)));
+    m_dialogColor = Qt::black;
 
-    ws.table().lastShape = 0;
+    // The shapes stay in the memory, but each opening starts a drawing of its own;
+    // the history still holds the last one, to bring back.
+    Drawing &drawing = ws.drawing;
+    drawing.setCircles({});
+    drawing.setArms({});
+    drawing.setGridShown(true);
+    drawing.selection().shown = false;
     // The compass never outlives a window; the quadrilateral window's protractor does.
     ToolMode &tool = ws.memory.tool;
     if (tool == ToolMode::Compass
@@ -139,16 +146,15 @@ void WorkspaceController::open(QSize client, double desktopScale)
         tool = ToolMode::Pointer;
     m_problemIndex = 0;
 
-    ws.program.gridSize = 0;
     ws.program.compassRadius = 1;
     ws.program.protractorAngle = 10;
 
     placeShapeZero();
 
     // The grid starts at the size the screen suits; sizes too large for it stay off.
-    ws.program.gridSize = qint16(gridsizes::forClientWidth(client.width()));
-    ws.state.largestGridSize = ws.program.gridSize;
-    showGridPicture(ws.program.gridSize);
+    drawing.setGridSize(gridsizes::forClientWidth(client.width()));
+    ws.state.largestGridSize = drawing.gridSize();
+    showGridPicture(drawing.gridSize());
 
     m_problemText = ws.program.problems.texts[0];
     showState();
@@ -158,13 +164,14 @@ void WorkspaceController::showState()
 {
     const CommandState &state = m_workspace.state;
     WorkspaceActions &a = *m_actions;
-    a.hideGrid->setEnabled(state.gridShown);
-    a.showGrid->setEnabled(!state.gridShown);
+    const Drawing &drawing = m_workspace.drawing;
+    a.hideGrid->setEnabled(drawing.gridShown());
+    a.showGrid->setEnabled(!drawing.gridShown());
     // Sizes larger than the screen suits are not offered.
-    a.gridSizes->setEnabled(state.largestGridSize != 2);
-    a.gridSize[0]->setEnabled(state.largestGridSize != 1);
+    a.gridSizes->setEnabled(state.largestGridSize != GridSize::Small);
+    a.gridSize[0]->setEnabled(state.largestGridSize != GridSize::Medium);
     a.snap->setChecked(m_workspace.program.snapToGrid);
-    a.settings->setEnabled(state.selectionShown);
+    a.settings->setEnabled(drawing.selection().shown);
     a.protractor->setEnabled(state.cornerPicked);
     a.clearProtractor->setEnabled(state.armsShown);
     a.widthOption[size_t(state.widthOption)]->setChecked(true);
@@ -179,14 +186,14 @@ void WorkspaceController::showState()
 
 void WorkspaceController::reportChanges()
 {
-    const ShapeTable &table = m_workspace.table();
+    const ShapeList &shapes = m_workspace.drawing.shapes();
     QList<int> changed;
-    for (int i = 0; i < ShapeTable::size; ++i) {
-        const bool exists = i <= table.lastShape, existed = i <= m_reportedTable.lastShape;
-        if (exists != existed || (exists && table[i] != m_reportedTable[i]))
-            changed << i;
+    for (size_t i = 0; i < std::max(shapes.size(), m_reportedShapes.size()); ++i) {
+        const bool exists = i < shapes.size(), existed = i < m_reportedShapes.size();
+        if (exists != existed || (exists && shapes[i] != m_reportedShapes[i]))
+            changed << int(i);
     }
-    m_reportedTable = table;
+    m_reportedShapes = shapes;
     if (!changed.isEmpty())
         Q_EMIT shapesChanged(changed);
     if (const std::optional<int> selected = selectedShape(); selected != m_reportedSelection) {
@@ -198,30 +205,30 @@ void WorkspaceController::reportChanges()
 std::vector<int> WorkspaceController::shownShapes() const
 {
     std::vector<int> shapes;
-    for (int i = 0; i <= m_workspace.table().lastShape; ++i)
-        if (m_workspace.lines.shown(i))
+    for (int i = 0; i < m_workspace.drawing.shapeCount(); ++i)
+        if (m_workspace.drawing.shown(i))
             shapes.push_back(i);
     return shapes;
 }
 
 std::optional<int> WorkspaceController::selectedShape() const
 {
-    if (!m_workspace.state.selectionShown)
+    if (!m_workspace.drawing.selection().shown)
         return std::nullopt;
-    return m_workspace.memory.selection.shape;
+    return m_workspace.drawing.selection().shape;
 }
 
 QString WorkspaceController::describeShape(int shape) const
 {
     const Workspace &ws = m_workspace;
-    const double square = gridsizes::pixelsPerSquare(ws.program.gridSize);
+    const double square = pixelsPerSquare(ws.drawing.gridSize());
     // Tenths of a square at most: what a pupil can count on the grid.
     const auto squares = [square](double pixels) {
         return QString::number(std::round(pixels / square * 10) / 10, 'g', 12);
     };
     QStringList corners;
     for (int c = 0; c < ws.kind.corners; ++c) {
-        const QPointF p = ws.table().corner(shape, c);
+        const QPointF p = ws.drawing.corner(shape, c);
         corners << QStringLiteral("(%1, %2)").arg(squares(p.x()), squares(p.y()));
     }
     return QStringLiteral("%1 %2: かど %3")
@@ -254,13 +261,14 @@ void WorkspaceController::placeShapeZero()
 {
     Workspace &ws = m_workspace;
     const float s = ws.scale();
+    DrawnShape shape;
     for (int c = 0; c < ws.kind.corners; ++c) {
         const QPointF corner = ws.kind.standardCorners[size_t(c)];
-        ws.lines.setCorner(0, c, { float(double(s) * corner.x()), float(double(s) * corner.y()) });
+        shape.corners[size_t(c)] = { float(double(s) * corner.x()), float(double(s) * corner.y()) };
     }
-    ws.lines.storeShape(0);
-    ws.table()[0].shown = true;
-    ws.table()[0].color = ws.lines.color(0);
+    shape.color = drawinglook::sideColor;
+    shape.width = drawinglook::sideWidth;
+    ws.drawing.setShapes({ shape });
 
     sizeMarkers();
 
@@ -272,8 +280,8 @@ void WorkspaceController::placeShapeZero()
 void WorkspaceController::sizeMarkers()
 {
     const float s = m_workspace.targetScale();
-    m_canvas.setMarkerSize(canvaslayers::cornerMarker, 20 * s, 20 * s);
-    m_canvas.setMarkerSize(canvaslayers::centreMarker, 40 * s, 40 * s);
+    m_view.setMarkerSize(CanvasView::Marker::Corner, QSizeF(20 * s, 20 * s));
+    m_view.setMarkerSize(CanvasView::Marker::Centre, QSizeF(40 * s, 40 * s));
 }
 
 void WorkspaceController::resize(QSize client)
@@ -281,12 +289,12 @@ void WorkspaceController::resize(QSize client)
     Workspace &ws = m_workspace;
     const QSize before = ws.client;
     ws.client = client;
-    m_canvas.setExtent(QRectF(QPointF(0, 0), QSizeF(client)));
+    m_view.setExtent(QRectF(QPointF(0, 0), QSizeF(client)));
     sizeMarkers();
     // The grid picture was cut to the old size; a larger canvas needs more of it.
-    if (ws.state.gridShown
+    if (ws.drawing.gridShown()
         && (client.width() > before.width() || client.height() > before.height()))
-        showGridPicture(ws.program.gridSize);
+        showGridPicture(ws.drawing.gridSize());
 }
 
 void WorkspaceController::leave()
@@ -323,7 +331,7 @@ void WorkspaceController::move(Qt::MouseButtons buttons, QPointF position)
 {
     const FloatPoint p = canvasPoint(position);
     // The cursor is chosen against where the shapes are before this move.
-    m_canvas.setCursor(cursorAt(p));
+    m_view.setCursor(cursorAt(QPointF(p.x, p.y)));
     // Only the left button alone drags; other buttons beyond these three do not count.
     if ((buttons & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton)) != Qt::LeftButton)
         return;
@@ -362,11 +370,11 @@ bool WorkspaceController::key(int key, Qt::KeyboardModifiers modifiers)
     case Qt::Key_Enter: {
         // As a click of the compass on the corner: its circle, then the corner selected.
         const bool onCorner
-            = ws.state.selectionShown && m_dragging.picked() == ShapeDragging::Picked::Corner;
+            = ws.selection().shown && m_dragging.picked() == ShapeDragging::Picked::Corner;
         if (ws.memory.tool != ToolMode::Compass || !onCorner)
             return false;
         const Selection selection = ws.selection();
-        const QPointF corner = ws.table().corner(selection.shape, selection.corner);
+        const QPointF corner = ws.drawing.corner(selection.shape, selection.corner);
         press(Qt::LeftButton, corner);
         release(Qt::LeftButton, corner);
         m_dragging.pick(selection.shape, selection.corner);
@@ -377,7 +385,7 @@ bool WorkspaceController::key(int key, Qt::KeyboardModifiers modifiers)
             return false;
         restoreDrawing(ws, *std::exchange(m_pressed, std::nullopt));
         m_dragging.cancel();
-        if (ws.state.selectionShown && m_dragging.picked() != ShapeDragging::Picked::Nothing)
+        if (ws.selection().shown && m_dragging.picked() != ShapeDragging::Picked::Nothing)
             m_dragging.pick(ws.selection().shape,
                 m_dragging.picked() == ShapeDragging::Picked::Corner
                     ? std::optional(ws.selection().corner)
@@ -401,15 +409,15 @@ bool WorkspaceController::stepThroughTargets(bool forward)
         bool operator==(const Target &) const = default;
     };
     std::vector<Target> targets;
-    for (int i = 0; i <= ws.table().lastShape; ++i) {
-        if (!ws.lines.shown(i))
+    for (int i = 0; i < ws.drawing.shapeCount(); ++i) {
+        if (!ws.drawing.shown(i))
             continue;
         for (int c = 0; c < ws.kind.corners; ++c)
             targets.push_back({ i, c });
         targets.push_back({ i, std::nullopt });
     }
     std::optional<Target> current;
-    if (ws.state.selectionShown && m_dragging.picked() != ShapeDragging::Picked::Nothing)
+    if (ws.selection().shown && m_dragging.picked() != ShapeDragging::Picked::Nothing)
         current = Target { ws.selection().shape,
             m_dragging.picked() == ShapeDragging::Picked::Corner
                 ? std::optional(ws.selection().corner)
@@ -433,7 +441,7 @@ void WorkspaceController::nudge(int key, Qt::KeyboardModifiers modifiers)
 {
     Workspace &ws = m_workspace;
     const double step = (modifiers & Qt::ShiftModifier) || ws.program.snapToGrid
-        ? gridsizes::pixelsPerSquare(ws.program.gridSize)
+        ? pixelsPerSquare(ws.drawing.gridSize())
         : 1.0;
     const double dx = key == Qt::Key_Left ? -step : key == Qt::Key_Right ? step : 0;
     const double dy = key == Qt::Key_Up ? -step : key == Qt::Key_Down ? step : 0;
@@ -446,13 +454,13 @@ void WorkspaceController::nudge(int key, Qt::KeyboardModifiers modifiers)
 
 QString WorkspaceController::pressStepText(const DrawingSnapshot &before) const
 {
-    if (before.circles != m_canvas.circles())
+    const Drawing &drawing = m_workspace.drawing;
+    if (before.circles != drawing.circles())
         return QStringLiteral("円をかく");
     // A corner dragged changes one corner of its shape; a shape moved changes them all.
-    const ShapeTable &table = m_workspace.table();
-    for (int i = 0; i <= table.lastShape; ++i) {
-        const Shape &was = before.table[i], &is = table[i];
-        int moved = int(was.fourthCorner != is.fourthCorner);
+    for (int i = 0; i < drawing.shapeCount() && i < int(before.shapes.size()); ++i) {
+        const DrawnShape &was = before.shapes[size_t(i)], &is = drawing.shape(i);
+        int moved = 0;
         for (size_t c = 0; c < was.corners.size(); ++c)
             moved += int(was.corners[c] != is.corners[c]);
         if (moved == 1)
@@ -461,36 +469,35 @@ QString WorkspaceController::pressStepText(const DrawingSnapshot &before) const
     return QStringLiteral("うごかす");
 }
 
-CanvasModel::Cursor WorkspaceController::cursorAt(FloatPoint p) const
+CanvasScene::Cursor WorkspaceController::cursorAt(QPointF p) const
 {
     const Workspace &ws = m_workspace;
     const double half = 20.0 * double(ws.targetScale());
-    for (int i = 0; i <= ws.table().lastShape; ++i)
-        if (ws.hits(p, ws.table().centre(i, ws.kind.corners), half, i))
-            return CanvasModel::Cursor::Custom;
-    return CanvasModel::Cursor::Arrow;
+    for (int i = 0; i < ws.drawing.shapeCount(); ++i)
+        if (ws.hits(p, ws.drawing.centre(i), half, i))
+            return CanvasScene::Cursor::Custom;
+    return CanvasScene::Cursor::Arrow;
 }
 
 void WorkspaceController::newShape()
 {
     Workspace &ws = m_workspace;
-    ShapeTable &table = ws.table();
-    if (table.lastShape >= ShapeTable::size - 1)
+    Drawing &drawing = ws.drawing;
+    if (drawing.shapeCount() >= maxShapes)
         return;
     const double s = ws.scale();
-    const int n = ++table.lastShape;
-    ws.lines.load(n);
-    ws.lines.setVisible(n, true);
-    table[n].shown = true;
+    const int n = drawing.shapeCount();
+    // A new shape is drawn as shape 0 is drawn now.
+    DrawnShape shape;
+    shape.color = drawing.shape(0).color;
+    shape.width = drawing.shape(0).width;
     // Each new shape sits a little further right and down than the one before.
     for (int c = 0; c < ws.kind.corners; ++c) {
         const QPointF base = ws.kind.standardCorners[size_t(c)];
-        ws.lines.setCorner(
-            n, c, { float(s * 50 * n + s * base.x()), float(s * 20 * n + s * base.y()) });
+        shape.corners[size_t(c)]
+            = { float(s * 50 * n + s * base.x()), float(s * 20 * n + s * base.y()) };
     }
-    ws.lines.storeShape(n);
-    table[n].color = ws.lines.color(n);
-    table[n].width = qint16(ws.lines.width(n));
+    drawing.addShape(shape);
 }
 
 void WorkspaceController::chooseColor()
@@ -500,12 +507,11 @@ void WorkspaceController::chooseColor()
         return;
     // A cancelled dialog changes nothing: the pupil's colour is never replaced by
     // whatever the dialog happened to hold.
-    const std::optional<quint32> color = m_dialogs.chooseColor(m_dialogColor);
+    const std::optional<QColor> color = m_dialogs.chooseColor(m_dialogColor);
     if (!color)
         return;
     m_dialogColor = *color;
-    ws.lines.setColor(ws.selection().shape, *color);
-    ws.table()[ws.selection().shape].color = *color;
+    ws.drawing.setColor(ws.selection().shape, *color);
 }
 
 void WorkspaceController::deleteShape()
@@ -515,40 +521,33 @@ void WorkspaceController::deleteShape()
         return;
     if (!m_dialogs.askYesNo(QStringLiteral("けしていいですか。"), ws.kind.texts.deleteTitle))
         return;
-    ws.lines.setVisible(ws.selection().shape, false);
-    ws.table()[ws.selection().shape].shown = false;
+    ws.drawing.setShown(ws.selection().shape, false);
     ws.hideMarkers();
 }
 
 void WorkspaceController::restoreShapes()
 {
     Workspace &ws = m_workspace;
-    for (int i = 0; i <= ws.table().lastShape; ++i) {
-        if (!ws.lines.exist(i))
-            continue;
-        ws.lines.setVisible(i, true);
-        ws.table()[i].shown = true;
-    }
+    for (int i = 0; i < ws.drawing.shapeCount(); ++i)
+        ws.drawing.setShown(i, true);
 }
 
 void WorkspaceController::setGridShown(bool shown)
 {
-    m_workspace.state.gridShown = shown;
+    m_workspace.drawing.setGridShown(shown);
 }
 
-void WorkspaceController::showGridPicture(int size)
+void WorkspaceController::showGridPicture(GridSize size)
 {
-    m_canvas.setBackground(loadGridPicture(
-        gridsizes::picturePath(size), m_workspace.client, gridsizes::pixelsPerSquare(size)));
+    m_view.setBackground(
+        loadGridPicture(gridsizes::picturePath(size), m_workspace.client, pixelsPerSquare(size)));
 }
 
-void WorkspaceController::setGridSize(int size)
+void WorkspaceController::setGridSize(GridSize size)
 {
-    if (size < 0 || size > 2)
-        return;
     showGridPicture(size);
     setGridShown(true);
-    m_workspace.program.gridSize = qint16(size);
+    m_workspace.drawing.setGridSize(size);
 }
 
 void WorkspaceController::saveDrawing()
@@ -561,7 +560,7 @@ void WorkspaceController::saveDrawing()
         = m_dialogs.saveFileName(kind.texts.fileFilter, kind.texts.fileExtension);
     if (fileName.isEmpty())
         return;
-    const auto saved = drawingfile::writeDrawingFile(m_workspace.table(), kind, fileName);
+    const auto saved = drawingfile::writeDrawingFile(m_workspace.drawing.shapes(), kind, fileName);
     if (!saved) {
         m_dialogs.notify(saved.error().message(), saveTitle);
         return;
@@ -576,27 +575,8 @@ printing::PrintScene WorkspaceController::printScene() const
     const layout::WorkspaceLayout placement
         = layout::workspaceLayout(ws.client.width(), ws.client.height(), 0, ws.desktopScale);
     scene.canvasSize = placement.rect(layout::Control::Canvas).size();
-    // The grid is shown while it can be hidden; its size stays the last one used.
-    scene.gridShown = ws.state.gridShown;
-    scene.pixelsPerSquare = gridsizes::pixelsPerSquare(ws.program.gridSize);
-    const auto shownLines = [this](int array) {
-        std::vector<printing::PrintSegment> segments;
-        const LineArray &lines = m_canvas.lines(array);
-        for (int i = 0; i < lines.size(); ++i) {
-            if (!lines.exists(i) || !lines.at(i).visible)
-                continue;
-            const CanvasLine &line = lines.at(i);
-            segments.push_back(
-                { QPointF(line.x1, line.y1), QPointF(line.x2, line.y2), line.color, line.width });
-        }
-        return segments;
-    };
-    for (int side = 0; side < canvaslayers::sideArrays; ++side)
-        for (const printing::PrintSegment &segment : shownLines(side))
-            scene.sides.push_back(segment);
-    for (const CanvasCircle &circle : m_canvas.circles())
-        scene.circles.push_back({ QPointF(circle.x, circle.y), circle.radius });
-    scene.protractorArms = shownLines(canvaslayers::protractorArms);
+    scene.kind = &ws.kind;
+    scene.drawing = ws.drawing.content();
     scene.printDate = QDate::currentDate();
     scene.fileName = QFileInfo(m_drawingFile).fileName();
     if (ws.program.problems.problemMode)
@@ -644,11 +624,8 @@ void WorkspaceController::replaceDrawing(const ShapeTable &table, const QString 
     if (!fromFile.isEmpty())
         m_drawingFile = fromFile;
     Workspace &ws = m_workspace;
-    // Member 0 of every line array belongs to the canvas's setup and stays.
-    for (int i = 1; i < ShapeTable::size; ++i)
-        ws.lines.unload(i);
-    ws.table() = table;
-    ws.lines.rebuild();
+    // What the file leaves open, shape 0 keeps as it is drawn now.
+    ws.drawing.setShapes(drawingfile::shapesFromRecords(table, ws.kind, ws.drawing.shape(0)));
     // The selected shape may be gone or be another shape now; no command may act on it.
     ws.dropSelection();
 }

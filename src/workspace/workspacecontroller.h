@@ -4,9 +4,10 @@
 // goes to the active tool (pointer, compass or protractor).
 #pragma once
 
+#include "canvasview.h"
 #include "compasstool.h"
+#include "drawfile/shapetable.h"
 #include "drawingstep.h"
-#include "platform/canvasmodel.h"
 #include "pointertool.h"
 #include "printing/printscene.h"
 #include "protractortool.h"
@@ -29,8 +30,8 @@ public:
 
     const ShapeKind &kind() const { return m_workspace.kind; }
     WorkspaceActions &actions() { return *m_actions; }
-    const CanvasModel &canvas() const { return m_canvas; }
-    const ShapeTable &shapes() const { return m_workspace.table(); }
+    const CanvasView &view() const { return m_view; }
+    const Drawing &drawing() const { return m_workspace.drawing; }
     QSize client() const { return m_workspace.client; }
 
     // The load steps of the window, whose client area has the given size: once per
@@ -54,8 +55,9 @@ public:
     // drag go where it began. False for a key the canvas does not take.
     bool key(int key, Qt::KeyboardModifiers modifiers);
 
-    // Puts a drawing in place of the window's shapes; the selection goes. A drawing
-    // read from a file names it (a path), and its printed pages carry that name.
+    // Puts the shapes of a drawing file's records in place of the window's shapes; the
+    // selection goes. A drawing read from a file names it (a path), and its printed
+    // pages carry that name.
     void replaceDrawing(const ShapeTable &table, const QString &fromFile = {});
 
     // What a print of the canvas shows now: no markers, no guides; the problem in
@@ -93,7 +95,7 @@ private:
     void stepThroughHistory(bool forward);
     void placeShapeZero();
     void sizeMarkers();
-    CanvasModel::Cursor cursorAt(FloatPoint p) const;
+    CanvasScene::Cursor cursorAt(QPointF p) const;
     CanvasTool &activeTool();
 
     // The commands.
@@ -102,8 +104,8 @@ private:
     void deleteShape();
     void restoreShapes();
     void setGridShown(bool shown);
-    void showGridPicture(int size);
-    void setGridSize(int size);
+    void showGridPicture(GridSize size);
+    void setGridSize(GridSize size);
     void saveDrawing();
     void printDrawing();
     void loadDrawing();
@@ -112,7 +114,7 @@ private:
 
     Dialogs &m_dialogs;
     ToolDialogs &m_toolDialogs;
-    CanvasModel m_canvas;
+    CanvasView m_view;
     WorkspaceActions *m_actions;
     Workspace m_workspace;
     ShapeDragging m_dragging;
@@ -120,12 +122,12 @@ private:
     CompassTool m_compass;
     ProtractorTool m_protractor;
 
-    quint32 m_dialogColor = 0; // what the colour dialog starts with
+    QColor m_dialogColor = Qt::black; // what the colour dialog starts with
     std::optional<DrawingSnapshot> m_pressed; // the drawing when the left button went down
     // Key moves one after another are one step; anything else starts a new run.
     int m_keyRun = 0;
     // What the shapes and the selection were when they were last reported.
-    ShapeTable m_reportedTable;
+    ShapeList m_reportedShapes;
     std::optional<int> m_reportedSelection;
     int m_problemIndex = 0;
     QString m_problemText;

@@ -1,9 +1,10 @@
-// What a workspace window remembers between its openings: its shape table, the
-// selection, and which one-use tool the next press on the canvas belongs to. One
-// exists per kind of window for the whole run; each opening resets what it must.
+// What a workspace window remembers between its openings: its drawing with the
+// selection, the history of changes to it, and which one-use tool the next press on
+// the canvas belongs to. One exists per kind of window for the whole run; each
+// opening resets what it must.
 #pragma once
 
-#include "shapes/shapetable.h"
+#include "shapes/drawing.h"
 
 #include <QUndoStack>
 
@@ -17,15 +18,13 @@ enum class ToolMode {
     Protractor, // the next drag turns the protractor's arms
 };
 
-// The selected shape, and the corner of it last grabbed (0 for corner 1 … 3 for corner 4).
-struct Selection {
-    int shape = 0;
-    int corner = 0;
-};
-
 struct WorkspaceMemory {
-    ShapeTable table;
-    Selection selection;
+    explicit WorkspaceMemory(const ShapeKind &kind)
+        : drawing(kind)
+    {
+    }
+
+    Drawing drawing;
     ToolMode tool = ToolMode::Pointer;
     // The pupil's changes to the drawing, to undo and redo, kept across openings.
     QUndoStack history;

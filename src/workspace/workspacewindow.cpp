@@ -297,7 +297,7 @@ void WorkspaceWindow::buildControls()
     cursorPicture->setPixmap(QPixmap(QStringLiteral(":/imgicon1.png")));
     cursorPicture->hide();
 
-    m_canvas = placed(new CanvasWidget(m_controller->canvas(), client), Control::Canvas);
+    m_canvas = placed(new CanvasWidget(m_controller->view(), client), Control::Canvas);
     connect(m_canvas, &CanvasWidget::pressed, m_controller, &WorkspaceController::press);
     connect(m_canvas, &CanvasWidget::moved, m_controller, &WorkspaceController::move);
     connect(m_canvas, &CanvasWidget::released, m_controller, &WorkspaceController::release);

@@ -29,7 +29,7 @@ TEST(DrawingFile, ExamplesComeOutOfAWindowAtScaleOneByteForByte)
 
     // The second square coloured red, given width 5 and then deleted.
     OpenedWorkspace square(quadrilateralKind());
-    square.dialogs.colours = { 0x000000FF };
+    square.dialogs.colours = { QColor(255, 0, 0) };
     square.dialogs.yesNoAnswers = { true };
     square.newShape();
     square.click(150, 420);

@@ -2,8 +2,8 @@
 // file must carry, and a field-by-field comparison of the entries a file covers.
 #pragma once
 
+#include "drawfile/shapetable.h"
 #include "shapes/shapekind.h"
-#include "shapes/shapetable.h"
 
 #include <QDir>
 #include <QFile>

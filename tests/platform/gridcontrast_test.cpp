@@ -1,6 +1,5 @@
 // Counting squares is the lesson: the grid's lines stand out from the paper at least
 // 3:1, on screen and on paper, as graphics that carry meaning must.
-#include "platform/colorvalue.h"
 #include "platform/programfolder.h"
 #include "printing/printscene.h"
 
@@ -37,7 +36,7 @@ TEST(GridContrast, LinesStandOutThreeToOneOnScreenAndOnPaper)
         const QColor line = picture.pixelColor(0, 0), paper = picture.pixelColor(5, 5);
         EXPECT_EQ(paper, QColor(Qt::white)) << name;
         EXPECT_GE(contrast(line, paper), 3.0) << name;
-        EXPECT_EQ(line, colorvalue::toQColor(printing::gridLineColor))
+        EXPECT_EQ(line, printing::gridLineColor)
             << name << ": the printed grid has the screen's colour";
     }
 }

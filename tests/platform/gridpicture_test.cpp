@@ -263,7 +263,9 @@ TEST(GridPicture, ShownPartIsTheWholePicturesTopLeftPixelForPixel)
 {
     const QSize sizes[]
         = { QSize(916, 738), QSize(1820, 1050), QSize(3840, 2130), QSize(5000, 3000) };
-    for (const auto &[name, square] : gridsizes::table) {
+    for (const GridSize grid : gridSizes) {
+        const char *name = gridsizes::pictureFiles[size_t(grid)];
+        const int square = pixelsPerSquare(grid);
         const QString file = shippedPicture(QString::fromLatin1(name));
         const QImage whole = decodedByQt(fileBytes(file));
         ASSERT_FALSE(whole.isNull()) << name;
@@ -365,8 +367,7 @@ TEST(GridPicture, PicturesBeyondThePlainDecoderAreShownAsQtDrawsThem)
 TEST(GridPicture, PictureThatDoesNotDecodeWholeLeavesAPlainCanvas)
 {
     QTemporaryDir folder;
-    for (const gridsizes::GridSize &grid : gridsizes::table) {
-        const char *name = grid.pictureFile;
+    for (const char *name : gridsizes::pictureFiles) {
         const QByteArray whole = fileBytes(shippedPicture(QString::fromLatin1(name)));
         ASSERT_GT(whole.size(), 2000);
         const struct {

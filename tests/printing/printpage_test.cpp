@@ -21,7 +21,6 @@
 
 using printing::fitToPage;
 using printing::PrintScene;
-using printing::PrintSegment;
 
 namespace
 {
@@ -30,19 +29,25 @@ namespace
 const QSizeF a4Area(277, 178);
 constexpr double noteMillimetres = 6;
 
-PrintScene sceneWith(std::vector<PrintSegment> sides, int pixelsPerSquare = 50,
-    QSizeF canvas = printing::exportCanvasSize)
+PrintScene sceneWith(
+    ShapeList shapes, GridSize grid = GridSize::Large, QSizeF canvas = printing::exportCanvasSize)
 {
     PrintScene scene;
     scene.canvasSize = canvas;
-    scene.pixelsPerSquare = pixelsPerSquare;
-    scene.sides = std::move(sides);
+    scene.kind = &triangleKind();
+    scene.drawing.gridSize = grid;
+    scene.drawing.shapes = std::move(shapes);
     return scene;
 }
 
-PrintSegment side(double x1, double y1, double x2, double y2, int width = 1)
+// A triangle whose three sides lie on one line, drawn as that line.
+DrawnShape side(float x1, float y1, float x2, float y2, int width = 1)
 {
-    return { QPointF(x1, y1), QPointF(x2, y2), 128, width };
+    DrawnShape shape;
+    shape.corners = { { { x1, y1 }, { x2, y2 }, { x2, y2 } } };
+    shape.color = QColor(128, 0, 0);
+    shape.width = width;
+    return shape;
 }
 
 } // namespace
@@ -50,9 +55,9 @@ PrintSegment side(double x1, double y1, double x2, double y2, int width = 1)
 TEST(PrintPage, ADrawingIsShrunkOnlyWhenWhatIsDrawnDoesNotFit)
 {
     PrintScene circle = sceneWith({});
-    circle.circles = { { QPointF(1300, 300), 150 } };
+    circle.drawing.circles = { { QPointF(1300, 300), 150 } };
     PrintScene arm = sceneWith({});
-    arm.protractorArms = { { QPointF(100, 400), QPointF(1500, 400), 0xC0C0C0, 2 } };
+    arm.drawing.arms = { { 100, 400 }, { { { 1500, 400 }, { 100, 400 } } }, true };
 
     struct Case {
         const char *what;
@@ -63,7 +68,7 @@ TEST(PrintPage, ADrawingIsShrunkOnlyWhenWhatIsDrawnDoesNotFit)
         { "the standard triangle: right edge 451.5 px = 90.3 mm",
             sceneWith({ side(100, 400, 450, 400, 3), side(275, 96.9, 100, 400, 3) }), 1 },
         { "a screen-wide canvas whose shapes fit the paper",
-            sceneWith({ side(10, 10, 1380, 880) }, 50, QSizeF(3840, 2160)), 1 },
+            sceneWith({ side(10, 10, 1380, 880) }, GridSize::Large, QSizeF(3840, 2160)), 1 },
         { "too wide: 2101.5 px = 420.3 mm, 277 / 420.3 = 0.659",
             sceneWith({ side(100, 400, 2100, 400, 3) }), 0.65 },
         { "too tall: 1500.5 px = 300.1 mm, with room kept for the note 172 / 300.1 = 0.573",
@@ -74,12 +79,12 @@ TEST(PrintPage, ADrawingIsShrunkOnlyWhenWhatIsDrawnDoesNotFit)
             sceneWith({ side(100, 100, 100, 890) }), 0.96 },
         { "exactly the area: 889.5 px = 177.9 mm", sceneWith({ side(100, 100, 100, 889) }), 1 },
         { "small squares, 900.5 px = 281.4 mm, 277 / 281.4 = 0.984",
-            sceneWith({ side(0, 10, 900, 10) }, 32), 0.98 },
-        { "the same at the large grid fits", sceneWith({ side(0, 10, 900, 10) }, 50), 1 },
+            sceneWith({ side(0, 10, 900, 10) }, GridSize::Small), 0.98 },
+        { "the same at the large grid fits", sceneWith({ side(0, 10, 900, 10) }), 1 },
         { "a circle: 1450.5 px = 290.1 mm, 277 / 290.1 = 0.955", circle, 0.95 },
         { "a protractor arm: 1501 px = 300.2 mm, 277 / 300.2 = 0.923", arm, 0.92 },
         { "what lies beyond the canvas is not printed and does not count",
-            sceneWith({ side(100, 100, 5000, 100) }, 50, QSizeF(1000, 600)), 1 },
+            sceneWith({ side(100, 100, 5000, 100) }, GridSize::Large, QSizeF(1000, 600)), 1 },
     };
     for (const Case &c : cases) {
         const printing::PageFit fit = fitToPage(c.scene, a4Area, noteMillimetres);
@@ -96,18 +101,20 @@ TEST(PrintPage, ADrawingIsShrunkOnlyWhenWhatIsDrawnDoesNotFit)
 
 TEST(PrintPage, TheGridIsTheGridPicturePixelForPixel)
 {
-    for (const gridsizes::GridSize &p : gridsizes::table) {
-        const QImage picture = QImage(QCoreApplication::applicationDirPath() + QLatin1Char('/')
-            + QLatin1String(p.pictureFile))
+    for (const GridSize grid : gridSizes) {
+        const char *pictureFile = gridsizes::pictureFiles[size_t(grid)];
+        const QImage picture = QImage(
+            QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(pictureFile))
                                    .convertToFormat(QImage::Format_RGB32);
-        ASSERT_FALSE(picture.isNull()) << p.pictureFile;
+        ASSERT_FALSE(picture.isNull()) << pictureFile;
 
         // Not a whole number of squares, so the cut at the canvas's edge is seen too.
-        const QSize canvas(7 * p.pixelsPerSquare + 13, 5 * p.pixelsPerSquare + 7);
+        const int square = pixelsPerSquare(grid);
+        const QSize canvas(7 * square + 13, 5 * square + 7);
         QImage drawn(canvas + QSize(20, 20), QImage::Format_RGB32);
         drawn.fill(Qt::white);
         QPainter painter(&drawn);
-        PrintScene scene = sceneWith({}, p.pixelsPerSquare, canvas);
+        PrintScene scene = sceneWith({}, grid, canvas);
         printing::paintCanvas(painter, scene, QRectF(QPointF(0, 0), QSizeF(canvas)));
         painter.end();
 
@@ -118,18 +125,18 @@ TEST(PrintPage, TheGridIsTheGridPicturePixelForPixel)
                 const QRgb expected = inCanvas ? picture.pixel(x, y) : qRgb(255, 255, 255);
                 mismatches += drawn.pixel(x, y) != expected;
             }
-        EXPECT_EQ(mismatches, 0) << p.pictureFile;
+        EXPECT_EQ(mismatches, 0) << pictureFile;
     }
 }
 
 TEST(PrintPage, CirclesLieUnderTheSidesAndArmsOnTopInTheirColours)
 {
-    PrintScene scene = sceneWith({ side(20, 100, 180, 100, 5) }, 50, QSizeF(200, 200));
-    scene.gridShown = false;
-    scene.sides[0].color = 0x00FF0000; // blue
+    PrintScene scene = sceneWith({ side(20, 100, 180, 100, 5) }, GridSize::Large, QSizeF(200, 200));
+    scene.drawing.gridShown = false;
+    scene.drawing.shapes[0].color = QColor(0, 0, 255);
     // Centred on a pixel's middle, so that its one-pixel outline fills whole pixels.
-    scene.circles = { { QPointF(100.5, 60.5), 40 } }; // its bottom touches the side
-    scene.protractorArms = { { QPointF(150, 20), QPointF(150, 180), 0xC0C0C0, 2 } };
+    scene.drawing.circles = { { QPointF(100.5, 60.5), 40 } }; // its bottom touches the side
+    scene.drawing.arms = { { 150, 20 }, { { { 150, 180 }, { 150, 20 } } }, true };
 
     QImage drawn(200, 200, QImage::Format_RGB32);
     drawn.fill(Qt::white);

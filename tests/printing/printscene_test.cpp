@@ -1,11 +1,13 @@
-// The side lines a print takes from a drawing: the side layout of each kind, only
-// shown shapes, and the values a damaged file leaves open.
+// What the export prints of a drawing file: the shapes as a window draws them, the
+// values a damaged file leaves open, and the sides in the order the canvas paints them.
+#include "printing/printpage.h"
 #include "printing/printscene.h"
 
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
-using printing::PrintSegment;
-using printing::sideLines;
+using printing::sceneForExport;
 
 namespace
 {
@@ -27,69 +29,43 @@ Shape quadrilateral(FloatPoint a, FloatPoint b, FloatPoint c, TextPoint d)
     return shape;
 }
 
-struct Expected {
-    QPointF from, to;
-    quint32 color;
-    int width;
-};
-
-void expectLines(const std::vector<PrintSegment> &actual, const std::vector<Expected> &expected,
-    const char *what)
-{
-    ASSERT_EQ(actual.size(), expected.size()) << what;
-    for (size_t k = 0; k < expected.size(); ++k) {
-        EXPECT_EQ(actual[k].from, expected[k].from) << what << " line " << k;
-        EXPECT_EQ(actual[k].to, expected[k].to) << what << " line " << k;
-        EXPECT_EQ(actual[k].color, expected[k].color) << what << " line " << k;
-        EXPECT_EQ(actual[k].width, expected[k].width) << what << " line " << k;
-    }
-}
-
 } // namespace
 
-TEST(PrintScene, SideLinesFollowEachKindsLayoutAndLeaveDeletedShapesOut)
+TEST(PrintScene, TheExportDrawsWhatTheRecordsSayAndLeavesDeletedShapesOut)
 {
     ShapeTable triangles;
     triangles.lastShape = 2;
-    triangles[0] = triangle({ 100, 400 }, { 450, 400 }, { 275, 96.5f });
-    triangles[1] = triangle({ 10, 20 }, { 30, 40 }, { 50, 60 }, 255, 5);
+    triangles[0] = triangle({ 10, 40 }, { 90, 40 }, { 50, 5 });
+    triangles[1] = triangle({ 10, 60 }, { 90, 60 }, { 50, 20 }, 0x0000FF00, 5);
     triangles[1].shown = false;
-    triangles[2] = triangle({ 1, 2 }, { 3, 4 }, { 5, 6 }, 0xFF0000, 10);
+    triangles[2] = triangle({ 50, 10 }, { 50, 90 }, { 50, 50 }, 0x00FF0000, 7);
     // Above lastShape: never drawn, even though it says shown.
-    triangles[3] = triangle({ 7, 7 }, { 8, 8 }, { 9, 9 });
+    triangles[3] = triangle({ 0, 80 }, { 100, 80 }, { 50, 80 });
 
-    ShapeTable squares;
-    squares.lastShape = 0;
-    squares[0] = quadrilateral({ 100, 400 }, { 400, 400 }, { 400, 100 },
-        { QStringLiteral("100"), QStringLiteral("101.5") });
+    const printing::PrintScene scene = sceneForExport(triangles, triangleKind());
+    ASSERT_EQ(scene.drawing.shapes.size(), 3u);
+    EXPECT_TRUE(scene.drawing.gridShown);
+    EXPECT_EQ(scene.drawing.shapes[2].color, QColor(0, 0, 255)) << "red in the lowest byte";
+    EXPECT_EQ(scene.drawing.shapes[2].width, 7);
 
-    // Sides in the order the canvas paints them: every shape's first side, then
-    // every shape's second side, and so on.
-    expectLines(sideLines(triangles, triangleKind()),
-        {
-            { { 100, 400 }, { 450, 400 }, 128, 3 }, // corner 1 to corner 2
-            { { 1, 2 }, { 3, 4 }, 0xFF0000, 10 },
-            { { 100, 400 }, { 275, 96.5 }, 128, 3 }, // corner 1 to corner 3
-            { { 1, 2 }, { 5, 6 }, 0xFF0000, 10 },
-            { { 450, 400 }, { 275, 96.5 }, 128, 3 }, // corner 2 to corner 3
-            { { 3, 4 }, { 5, 6 }, 0xFF0000, 10 },
-        },
-        "triangles");
-    expectLines(sideLines(squares, quadrilateralKind()),
-        {
-            { { 100, 400 }, { 400, 400 }, 128, 3 },
-            { { 400, 400 }, { 400, 100 }, 128, 3 },
-            { { 400, 100 }, { 100, 101.5 }, 128, 3 },
-            { { 100, 101.5 }, { 100, 400 }, 128, 3 },
-        },
-        "square");
+    QImage page(100, 100, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    printing::PrintScene plain = scene;
+    plain.drawing.gridShown = false;
+    printing::paintCanvas(painter, plain, QRectF(0, 0, 100, 100));
+    painter.end();
+    EXPECT_EQ(page.pixelColor(30, 40), QColor(128, 0, 0)) << "shape 0's base";
+    EXPECT_EQ(page.pixelColor(30, 60), QColor(Qt::white)) << "deleted shape 1";
+    EXPECT_EQ(page.pixelColor(30, 80), QColor(Qt::white)) << "a record beyond the count";
+    EXPECT_EQ(page.pixelColor(50, 40), QColor(0, 0, 255)) << "the later shape on top";
 }
 
-TEST(PrintScene, ValuesALoadCannotApplyKeepWhatTheLinesHad)
+TEST(PrintScene, ValuesALoadCannotApplyKeepWhatTheWindowHad)
 {
-    // A corner-4 text that is no number leaves the line end where shape 0's lines
-    // have it, and shape 0's own where the window opened it; a width below 1 leaves
-    // shape 0's width, and shape 0's own the opening width 3.
+    // A corner-4 text that is no number leaves the corner where shape 0 has it, and
+    // shape 0's own where the window opened it; a width below 1 leaves shape 0's
+    // width, and shape 0's own the opening width 3.
     ShapeTable squares;
     squares.lastShape = 1;
     squares[0] = quadrilateral(
@@ -99,14 +75,13 @@ TEST(PrintScene, ValuesALoadCannotApplyKeepWhatTheLinesHad)
         { 150, 420 }, { 450, 420 }, { 450, 120 }, { QStringLiteral("150"), QStringLiteral("") });
     squares[1].width = -2;
 
-    const std::vector<PrintSegment> lines = sideLines(squares, quadrilateralKind());
-    ASSERT_EQ(lines.size(), 8u);
-    // Side 3 of each shape runs from corner 3 to corner 4.
-    EXPECT_EQ(lines[4].to, QPointF(100, 120)) << "x from the standard square";
-    EXPECT_EQ(lines[5].to, QPointF(150, 120)) << "y from shape 0";
-    EXPECT_EQ(lines[0].width, 3);
-    EXPECT_EQ(lines[1].width, 3);
+    const ShapeList shapes = sceneForExport(squares, quadrilateralKind()).drawing.shapes;
+    ASSERT_EQ(shapes.size(), 2u);
+    EXPECT_EQ(shapes[0].corners[3], (FloatPoint { 100, 120 })) << "x from the standard square";
+    EXPECT_EQ(shapes[1].corners[3], (FloatPoint { 150, 120 })) << "y from shape 0";
+    EXPECT_EQ(shapes[0].width, 3);
+    EXPECT_EQ(shapes[1].width, 3);
 
     squares[0].width = 5;
-    EXPECT_EQ(sideLines(squares, quadrilateralKind())[1].width, 5);
+    EXPECT_EQ(sceneForExport(squares, quadrilateralKind()).drawing.shapes[1].width, 5);
 }

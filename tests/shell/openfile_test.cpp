@@ -35,7 +35,9 @@ TEST(OpenFile, ADrawingOpensInItsWindowWithNoQuestion)
         auto *window = qobject_cast<WorkspaceWindow *>(desktop.navigator.currentWindow());
         ASSERT_NE(window, nullptr) << kind->texts.windowName.toStdString();
         EXPECT_EQ(window->objectName(), kind->texts.windowName);
-        EXPECT_EQ(drawingfile::writeDrawing(window->controller().shapes(), *kind),
+        EXPECT_EQ(
+            drawingfile::writeDrawing(
+                drawingfile::recordsOf(window->controller().drawing().shapes(), *kind), *kind),
             drawingfile::writeDrawing(table, *kind));
         EXPECT_TRUE(desktop.dialogs.asked.empty()) << "nothing is asked";
         // Its printed page names the file.
@@ -101,7 +103,9 @@ TEST(OpenFile, AHandedOverFileOpensOnlyFromTheMainMenu)
     desktop.navigator.openHandedOverFile(file);
     auto *window = qobject_cast<WorkspaceWindow *>(desktop.navigator.currentWindow());
     ASSERT_NE(window, nullptr) << "opened from the main menu";
-    EXPECT_EQ(drawingfile::writeDrawing(window->controller().shapes(), triangleKind()),
+    EXPECT_EQ(drawingfile::writeDrawing(
+                  drawingfile::recordsOf(window->controller().drawing().shapes(), triangleKind()),
+                  triangleKind()),
         drawingfile::writeDrawing(table, triangleKind()));
     EXPECT_FALSE(desktop.dialogs.told(closeFirst));
 
@@ -112,7 +116,7 @@ TEST(OpenFile, AHandedOverFileOpensOnlyFromTheMainMenu)
     writeBytes(second, drawingfile::writeDrawing(other, triangleKind()));
     desktop.navigator.openHandedOverFile(second);
     EXPECT_EQ(desktop.navigator.currentWindow(), window);
-    EXPECT_EQ(window->controller().shapes().lastShape, 1);
+    EXPECT_EQ(window->controller().drawing().shapeCount(), 2);
     EXPECT_TRUE(desktop.dialogs.told(closeFirst));
 
     // Over the editor alike.

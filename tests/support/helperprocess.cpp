@@ -137,7 +137,7 @@ int useDialogs(int argc, char **argv)
             dialog->setCurrentColor(QColor(12, 34, 56));
         },
         [](QColorDialog *dialog) { dialog->accept(); });
-    if (dialogs.chooseColor(0) != 0x0038220Cu)
+    if (dialogs.chooseColor(Qt::black) != QColor(12, 34, 56))
         return 6;
     return 0;
 }

@@ -1,13 +1,13 @@
 // A workspace controller opened on a client area, as a window's load steps open it,
 // with scripted dialogs. Tests drive it as a pupil would: mouse events on the canvas
-// and commands through the actions, and read what the canvas, the actions and the
-// saved table show. What the window remembers (memory) and the program-wide state
+// and commands through the actions, and read what the drawing, the view, the actions
+// and the file's records show. What the window remembers (memory) and the program-wide state
 // outlive an opening, so a test can close the window and open it again.
 #pragma once
 
+#include "drawfile/drawingfile.h"
 #include "program/programstate.h"
 #include "support/scripteddialogs.h"
-#include "workspace/canvaslayers.h"
 #include "workspace/workspaceactions.h"
 #include "workspace/workspacecontroller.h"
 
@@ -33,14 +33,37 @@ struct OpenedWorkspace {
 
     WorkspaceController &controller() { return *m_controller; }
     WorkspaceActions &actions() { return controller().actions(); }
-    const ShapeTable &table() const { return m_controller->shapes(); }
-    const CanvasModel &canvas() const { return m_controller->canvas(); }
-    const CanvasLine &line(int array, int i) const { return canvas().line(array, i); }
-    const CanvasLine &side(int j, int i) const { return line(j, i); }
-    const CanvasLine &guide(int g) const { return line(canvaslayers::guides, g); }
-    const CanvasLine &arm(int a) const { return line(canvaslayers::protractorArms, a); }
-    const CanvasMarker &cornerMarker() const { return canvas().marker(canvaslayers::cornerMarker); }
-    const CanvasMarker &centreMarker() const { return canvas().marker(canvaslayers::centreMarker); }
+    const Drawing &drawing() const { return m_controller->drawing(); }
+    const DrawnShape &shape(int i) const { return drawing().shape(i); }
+    const CanvasView &view() const { return m_controller->view(); }
+    // The records a save would write now.
+    ShapeTable table() const { return drawingfile::recordsOf(drawing().shapes(), kind); }
+
+    // A guide or a protractor arm as a line from (x1, y1) to (x2, y2).
+    struct Segment {
+        float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        bool visible = false;
+    };
+    Segment guide(int g) const
+    {
+        const CanvasView::Guide &line = view().guide(g);
+        return { float(line.from.x()), float(line.from.y()), float(line.to.x()), float(line.to.y()),
+            line.visible };
+    }
+    Segment arm(int a) const
+    {
+        const ProtractorArms &arms = drawing().arms();
+        const FloatPoint end = arms.ends[size_t(a)];
+        return { arms.vertex.x, arms.vertex.y, end.x, end.y, arms.shown };
+    }
+    const CanvasView::MarkerState &cornerMarker() const
+    {
+        return view().marker(CanvasView::Marker::Corner);
+    }
+    const CanvasView::MarkerState &centreMarker() const
+    {
+        return view().marker(CanvasView::Marker::Centre);
+    }
     float scale() const { return float(m_controller->client().width()) / 1016.0f; }
 
     // A menu item or button: its action, found by the menu item's name.
@@ -91,7 +114,7 @@ struct OpenedWorkspace {
 
     const ShapeKind &kind;
     ProgramState program;
-    WorkspaceMemory memory;
+    WorkspaceMemory memory { kind };
     ScriptedDialogs dialogs;
 
 private:

@@ -23,7 +23,7 @@ public:
     std::vector<Question> asked;
     std::deque<bool> yesNoAnswers; // empty: answer No
     std::deque<QString> fileNames; // empty: cancel
-    std::deque<std::optional<quint32>> colours; // empty: cancel
+    std::deque<std::optional<QColor>> colours; // empty: cancel
     // Texts typed into the compass or protractor dialog, one per OK press; when
     // they run out the dialog is closed from its title bar.
     std::deque<QString> typed;
@@ -73,7 +73,7 @@ public:
         extensions << defaultExtension;
         return nextFileName();
     }
-    std::optional<quint32> chooseColor(quint32) override
+    std::optional<QColor> chooseColor(const QColor &) override
     {
         asked.push_back({ QStringLiteral("colour"), QString(), QString() });
         if (colours.empty())

@@ -2,6 +2,7 @@
 // a navigation that only records.
 #pragma once
 
+#include "drawfile/drawingfile.h"
 #include "program/programstate.h"
 #include "support/recordingnavigation.h"
 #include "support/scripteddialogs.h"
@@ -19,6 +20,7 @@
 struct WorkspaceWindowFixture {
     explicit WorkspaceWindowFixture(
         const ShapeKind &kind, int clientWidth = 1016, int clientHeight = 700)
+        : memory(kind)
     {
         // The window covers the screen; its client area is the screen less the menu bar.
         QMenuBar probe;
@@ -44,8 +46,10 @@ struct WorkspaceWindowFixture {
     }
     void clickCanvas(QPoint at) { QTest::mouseClick(widget("picmain"), Qt::LeftButton, {}, at); }
     WorkspaceController &controller() { return window->controller(); }
-    const ShapeTable &table() { return controller().shapes(); }
-    const CanvasModel &canvas() { return controller().canvas(); }
+    const Drawing &drawing() { return controller().drawing(); }
+    const CanvasView &view() { return controller().view(); }
+    // The records a save would write now.
+    ShapeTable table() { return drawingfile::recordsOf(drawing().shapes(), drawing().kind()); }
 
     ProgramState program;
     WorkspaceMemory memory;

@@ -11,8 +11,8 @@ TEST(GridSizes, TheBuildShipsExactlyThePicturesTheTableNames)
 {
     QStringList shipped = QString::fromLatin1(MILTAN_GRID_PICTURES).split(u',');
     QStringList named;
-    for (const gridsizes::GridSize &grid : gridsizes::table)
-        named << QString::fromLatin1(grid.pictureFile);
+    for (const char *picture : gridsizes::pictureFiles)
+        named << QString::fromLatin1(picture);
     shipped.sort();
     named.sort();
     EXPECT_EQ(shipped.join(u' ').toStdString(), named.join(u' ').toStdString());

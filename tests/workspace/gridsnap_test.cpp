@@ -62,9 +62,9 @@ TEST(GridSnap, CornersMovesAndTheCompassGoToTheGridAtEverySize)
         w.dialogs.typed = { QStringLiteral("1") };
         w.run(w.actions().compass);
         w.click(333.3f, 222.2f);
-        ASSERT_EQ(w.canvas().circles().size(), 1u);
-        EXPECT_EQ(w.canvas().circles()[0].x, double(c.compass.x));
-        EXPECT_EQ(w.canvas().circles()[0].y, double(c.compass.y));
+        ASSERT_EQ(w.drawing().circles().size(), 1u);
+        EXPECT_EQ(w.drawing().circles()[0].centre.x(), double(c.compass.x));
+        EXPECT_EQ(w.drawing().circles()[0].centre.y(), double(c.compass.y));
         // Each snapped change is one step to take back.
         EXPECT_EQ(w.memory.history.count(), 3);
     }
@@ -86,7 +86,7 @@ TEST(GridSnap, OffAtEveryStartThenKeptForTheRunInBothWindows)
 
     w.reopen();
     EXPECT_TRUE(w.actions().snap->isChecked()) << "the same window opened again";
-    WorkspaceMemory quadrilaterals;
+    WorkspaceMemory quadrilaterals(quadrilateralKind());
     WorkspaceController other(quadrilateralKind(), quadrilaterals, w.program, w.dialogs, w.dialogs);
     other.open(QSize(1016, 700));
     EXPECT_TRUE(other.actions().snap->isChecked()) << "the other window";

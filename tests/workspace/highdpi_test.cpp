@@ -4,7 +4,6 @@
 // as large as at ratio 1 (where the column fits the height), while the shapes keep
 // their places on the canvas.
 #include "support/workspacewindowfixture.h"
-#include "workspace/canvaslayers.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>
@@ -36,10 +35,10 @@ TEST(HighDpi, ControlsAndTargetsGrowWithTheDesktopScale)
     // beyond the target of ratio 1 (10 pixels each way), and its marker is 40 wide.
     EXPECT_EQ(w.table()[0].corners[1].x, 450.0f);
     QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(465, 385));
-    const CanvasMarker &marker = w.canvas().marker(canvaslayers::cornerMarker);
+    const CanvasView::MarkerState &marker = w.view().marker(CanvasView::Marker::Corner);
     EXPECT_TRUE(marker.visible);
-    EXPECT_FLOAT_EQ(marker.width, 40);
-    EXPECT_FLOAT_EQ(marker.left, 450 - 20);
+    EXPECT_FLOAT_EQ(float(marker.box.width()), 40);
+    EXPECT_FLOAT_EQ(float(marker.box.left()), 450 - 20);
     QTest::mouseMove(canvas, QPoint(485, 365));
     QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(485, 365));
     EXPECT_FLOAT_EQ(w.table()[0].corners[1].x, 470);

@@ -129,14 +129,14 @@ TEST(InputDialog, NumbersTypedWithAJapaneseInputMethodAreRead)
         const QString typed = QString::fromUtf16(c.typed);
         SCOPED_TRACE(typed.toStdString());
         ProgramState program;
-        WorkspaceMemory memory;
+        WorkspaceMemory memory(triangleKind());
         ScriptedDialogs messages;
         QtToolDialogs real(nullptr);
         WorkspaceController controller(triangleKind(), memory, program, messages, real);
         controller.open(QSize(1016, 700));
         if (c.tool == protractor) {
             // The protractor needs a corner: a press on corner 1 selects it.
-            const QPointF corner = controller.shapes().corner(0, 0);
+            const QPointF corner = controller.drawing().corner(0, 0);
             controller.press(Qt::LeftButton, corner);
             controller.release(Qt::LeftButton, corner);
         }

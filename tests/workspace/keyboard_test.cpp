@@ -37,19 +37,19 @@ TEST(Keyboard, TabStepsThroughCornersAndMiddlesOfTheShownShapes)
     for (const auto &e : expected) {
         SCOPED_TRACE(testing::Message() << "shape " << e.shape << " corner " << e.corner);
         ASSERT_TRUE(key(w, Qt::Key_Tab));
-        EXPECT_EQ(w.memory.selection.shape, e.shape);
+        EXPECT_EQ(w.memory.drawing.selection().shape, e.shape);
         EXPECT_TRUE(w.settingsShown());
         EXPECT_EQ(w.cornerMarker().visible, e.corner >= 0);
         EXPECT_EQ(w.centreMarker().visible, e.corner < 0);
         if (e.corner >= 0) {
-            EXPECT_EQ(w.memory.selection.corner, e.corner);
+            EXPECT_EQ(w.memory.drawing.selection().corner, e.corner);
             EXPECT_TRUE(w.actions().protractor->isEnabled()) << "a corner, as a click picks it";
         }
         EXPECT_EQ(w.pressedWidthOption(), 1);
     }
     EXPECT_FALSE(key(w, Qt::Key_Tab)) << "past the last, the focus moves on";
     ASSERT_TRUE(key(w, Qt::Key_Tab, Qt::ShiftModifier));
-    EXPECT_EQ(w.memory.selection.corner, 2) << "back one: shape 2's corner 3";
+    EXPECT_EQ(w.memory.drawing.selection().corner, 2) << "back one: shape 2's corner 3";
     EXPECT_FALSE(key(w, Qt::Key_Space));
 }
 
@@ -105,9 +105,9 @@ TEST(Keyboard, EnterDrawsTheArmedCompassAndEscapeLetsADragGo)
     w.dialogs.typed = { QStringLiteral("2") };
     w.run(w.actions().compass);
     ASSERT_TRUE(key(w, Qt::Key_Return));
-    ASSERT_EQ(w.canvas().circles().size(), 1u);
-    EXPECT_EQ(w.canvas().circles()[0].x, w.table().corner(0, 0).x());
-    EXPECT_EQ(w.canvas().circles()[0].radius, 100.0);
+    ASSERT_EQ(w.drawing().circles().size(), 1u);
+    EXPECT_EQ(w.drawing().circles()[0].centre.x(), w.table().corner(0, 0).x());
+    EXPECT_EQ(w.drawing().circles()[0].radius, 100.0);
     EXPECT_EQ(w.memory.tool, ToolMode::Pointer) << "used once";
     EXPECT_TRUE(w.cornerMarker().visible);
 

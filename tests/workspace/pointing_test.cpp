@@ -94,8 +94,8 @@ TEST(Pointing, OnePressCanArmBothDrags)
     w.press(105, 105); // centre (120, 115)
     EXPECT_TRUE(w.cornerMarker().visible);
     EXPECT_TRUE(w.centreMarker().visible);
-    EXPECT_FLOAT_EQ(w.cornerMarker().left, 100 - 10) << "corner 1 is the one grabbed";
-    EXPECT_FLOAT_EQ(w.centreMarker().left, 120 - 20);
+    EXPECT_FLOAT_EQ(w.cornerMarker().box.left(), 100 - 10) << "corner 1 is the one grabbed";
+    EXPECT_FLOAT_EQ(w.centreMarker().box.left(), 120 - 20);
 
     // The move shows the guides and moves the whole shape.
     w.move(115, 115);
@@ -107,8 +107,8 @@ TEST(Pointing, OnePressCanArmBothDrags)
     EXPECT_FLOAT_EQ(w.table()[0].corners[0].x, 120);
     EXPECT_FLOAT_EQ(w.table()[0].corners[0].y, 113);
     EXPECT_EQ(w.table()[0].fourthCorner.x, QStringLiteral("110"));
-    EXPECT_FLOAT_EQ(w.centreMarker().left, 132.5f - 20);
-    EXPECT_FLOAT_EQ(w.centreMarker().top, 125.75f - 20);
+    EXPECT_FLOAT_EQ(w.centreMarker().box.left(), 132.5f - 20);
+    EXPECT_FLOAT_EQ(w.centreMarker().box.top(), 125.75f - 20);
 }
 
 TEST(Pointing, DeletedShapesAreNeverHitNorChangeTheCursor)
@@ -119,12 +119,12 @@ TEST(Pointing, DeletedShapesAreNeverHitNorChangeTheCursor)
     w.click(float(centre.x()), float(centre.y()));
     ASSERT_TRUE(w.settingsShown());
     w.move(float(centre.x()), float(centre.y()), Qt::NoButton);
-    EXPECT_EQ(w.canvas().cursor(), CanvasModel::Cursor::Custom);
+    EXPECT_EQ(w.view().cursor(), CanvasScene::Cursor::Custom);
 
     w.dialogs.yesNoAnswers = { true };
     w.run(w.actions().deleteShape);
     w.move(float(centre.x()), float(centre.y()), Qt::NoButton);
-    EXPECT_EQ(w.canvas().cursor(), CanvasModel::Cursor::Arrow);
+    EXPECT_EQ(w.view().cursor(), CanvasScene::Cursor::Arrow);
     w.press(150, 420); // corner 1 of shape 1
     EXPECT_FALSE(w.cornerMarker().visible);
     EXPECT_FALSE(w.settingsShown());
@@ -142,7 +142,7 @@ TEST(Dragging, CornerDragShowsGuidesAndJumpsAtRelease)
             OpenedWorkspace w(*kind, QSize(width, 900));
             const float s = w.scale();
             const QPointF corner2 = w.table().corner(0, 1);
-            const CanvasLine before = w.side(0, 0);
+            const DrawnShape before = w.shape(0);
 
             w.press(float(corner2.x() + 3), float(corner2.y() - 2));
             EXPECT_TRUE(w.settingsShown());
@@ -155,20 +155,21 @@ TEST(Dragging, CornerDragShowsGuidesAndJumpsAtRelease)
             EXPECT_TRUE(w.guide(0).visible);
             EXPECT_FLOAT_EQ(w.guide(1).x1, float(corner2.x() + 50));
             EXPECT_FLOAT_EQ(w.guide(1).y1, float(corner2.y() + 50));
-            EXPECT_EQ(w.side(0, 0).x2, before.x2) << "sides stay until the release";
+            EXPECT_EQ(w.shape(0), before) << "the shape stays until the release";
             EXPECT_FALSE(w.cornerMarker().visible);
 
             w.release(float(corner2.x() + 63), float(corner2.y() + 58));
             const QPointF moved(corner2.x() + 60, corner2.y() + 60);
             EXPECT_NEAR(w.table().corner(0, 1).x(), moved.x(), 1e-3);
             EXPECT_NEAR(w.table().corner(0, 1).y(), moved.y(), 1e-3);
-            EXPECT_NEAR(w.side(0, 0).x2, moved.x(), 1e-3);
-            // Corner 2 is also the start of side 3 (triangle) or side 2 (quadrilateral).
+            // Corner 2 ends side 1 and starts side 3 (triangle) or side 2 (quadrilateral).
             const int other = kind->corners == 3 ? 2 : 1;
-            EXPECT_NEAR(w.side(other, 0).x1, moved.x(), 1e-3) << "both ends of the corner move";
+            EXPECT_NEAR(w.drawing().sides(0)[0][1].x(), moved.x(), 1e-3);
+            EXPECT_NEAR(w.drawing().sides(0)[size_t(other)][0].y(), moved.y(), 1e-3)
+                << "both sides at the corner follow it";
             EXPECT_FALSE(w.guide(0).visible);
             EXPECT_TRUE(w.cornerMarker().visible);
-            EXPECT_NEAR(w.cornerMarker().left, moved.x() - 10 * s, 1e-3);
+            EXPECT_NEAR(w.cornerMarker().box.left(), moved.x() - 10 * s, 1e-3);
             EXPECT_TRUE(w.settingsShown()) << "the selection stays after the release";
 
             // The release ended the drag: a move with the button held finds nothing grabbed.
@@ -192,16 +193,18 @@ TEST(Dragging, WholeShapeFollowsEveryMove)
             w.move(float(centre.x() + 10), float(centre.y() + 5));
             w.move(float(centre.x() - 30), float(centre.y() - 15.5));
             EXPECT_NEAR(w.table().corner(0, 0).x(), corner1.x() - 30, 1e-3) << "table follows";
-            EXPECT_NEAR(w.side(0, 0).y1, corner1.y() - 15.5, 1e-3);
+            EXPECT_NEAR(w.shape(0).corners[0].y, corner1.y() - 15.5, 1e-3);
             // The release point is not applied: the shape stays where the last move put it.
             w.release(float(centre.x() + 500), float(centre.y()));
             EXPECT_NEAR(w.table().corner(0, 0).x(), corner1.x() - 30, 1e-3);
             const QPointF after = w.table().centre(0, kind->corners);
-            EXPECT_FLOAT_EQ(w.centreMarker().left, float(after.x()) - 20 * w.scale());
+            EXPECT_FLOAT_EQ(w.centreMarker().box.left(), float(after.x()) - 20 * w.scale());
             EXPECT_TRUE(w.centreMarker().visible);
             EXPECT_FALSE(w.cornerMarker().visible);
             if (kind->corners == 4) {
-                EXPECT_FLOAT_EQ(float(w.table()[0].fourthCorner.x.toDouble()), w.side(3, 0).x1);
+                EXPECT_FLOAT_EQ(
+                    float(w.table()[0].fourthCorner.x.toDouble()), w.shape(0).corners[3].x)
+                    << "the file stores corner 4 where it is drawn";
             }
         }
     }
@@ -239,7 +242,7 @@ TEST(Dragging, OnlyTheLeftButtonActs)
         k.run(k.actions().compass);
         k.click(500, 500, Qt::RightButton);
         k.click(600, 300);
-        EXPECT_EQ(k.canvas().circles().size(), kind->anyReleaseEndsCompass ? 0u : 1u)
+        EXPECT_EQ(k.drawing().circles().size(), kind->anyReleaseEndsCompass ? 0u : 1u)
             << kind->texts.windowName.toStdString();
     }
 }
@@ -269,17 +272,17 @@ TEST(Dragging, CursorIsCustomOnlyInsideACentreBox)
     const QPointF centre = w.table().centre(0, 3);
     const struct {
         double dx;
-        CanvasModel::Cursor cursor;
-    } cases[] = { { 0, CanvasModel::Cursor::Custom }, { 19.9, CanvasModel::Cursor::Custom },
-        { 20, CanvasModel::Cursor::Arrow }, { -25, CanvasModel::Cursor::Arrow } };
+        CanvasScene::Cursor cursor;
+    } cases[] = { { 0, CanvasScene::Cursor::Custom }, { 19.9, CanvasScene::Cursor::Custom },
+        { 20, CanvasScene::Cursor::Arrow }, { -25, CanvasScene::Cursor::Arrow } };
     for (const auto &c : cases) {
         w.move(float(centre.x() + c.dx), float(centre.y()), Qt::NoButton);
-        EXPECT_EQ(w.canvas().cursor(), c.cursor) << c.dx;
+        EXPECT_EQ(w.view().cursor(), c.cursor) << c.dx;
     }
     // During a drag the cursor is tested against where the shape was before the step.
     w.press(float(centre.x()), float(centre.y()));
     w.move(float(centre.x() + 25), float(centre.y()));
-    EXPECT_EQ(w.canvas().cursor(), CanvasModel::Cursor::Arrow);
+    EXPECT_EQ(w.view().cursor(), CanvasScene::Cursor::Arrow);
     w.move(float(centre.x() + 26), float(centre.y()));
-    EXPECT_EQ(w.canvas().cursor(), CanvasModel::Cursor::Custom);
+    EXPECT_EQ(w.view().cursor(), CanvasScene::Cursor::Custom);
 }

@@ -4,11 +4,14 @@
 // to; a cancelled dialog prints nothing, a failed print says so.
 #include "drawfile/drawingfile.h"
 #include "printing/pagefooter.h"
+#include "printing/printpage.h"
 #include "support/openedworkspace.h"
 #include "support/pdfpages.h"
 #include "support/testfiles.h"
 
 #include <QDate>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -36,15 +39,32 @@ TEST(Print, ThePageShowsTheCanvasWithoutMarkersOrGuides)
         w.move(float(shapeZero.x()) + 30, float(shapeZero.y()));
 
         const printing::PrintScene scene = w.controller().printScene();
-        EXPECT_EQ(scene.sides.size(), size_t(2 * kind->corners)) << "shapes 0 and 2, not 1";
-        for (const printing::PrintSegment &side : scene.sides)
-            EXPECT_EQ(side.width, 3);
-        ASSERT_EQ(scene.circles.size(), 1u);
-        EXPECT_EQ(scene.circles[0].radius, 2 * 50);
-        EXPECT_EQ(scene.protractorArms.size(), 2u);
-        EXPECT_TRUE(scene.gridShown);
-        EXPECT_EQ(scene.pixelsPerSquare, 50);
+        EXPECT_EQ(scene.drawing, w.drawing().content());
+        ASSERT_EQ(scene.drawing.circles.size(), 1u);
+        EXPECT_TRUE(scene.drawing.arms.shown);
+        EXPECT_EQ(printing::pixelsPerSquare(scene), 50);
         EXPECT_GT(scene.canvasSize.width(), 0);
+
+        // The page and the screen paint the drawing alike, pixel for pixel.
+        const QRect area(0, 0, 700, 600);
+        QImage screen(area.size(), QImage::Format_RGB32), page(area.size(), QImage::Format_RGB32);
+        screen.fill(Qt::white);
+        page.fill(Qt::white);
+        QPainter onScreen(&screen), onPage(&page);
+        w.view().paint(onScreen, QRectF(area));
+        printing::paintCanvas(onPage, scene, QRectF(area));
+        onScreen.end();
+        onPage.end();
+        ASSERT_FALSE(w.cornerMarker().visible || w.guide(0).visible) << "the drag hid them";
+        int differ = 0, deletedShapeInk = 0;
+        for (int y = 0; y < area.height(); ++y)
+            for (int x = 0; x < area.width(); ++x)
+                differ += screen.pixel(x, y) != page.pixel(x, y);
+        EXPECT_EQ(differ, 0);
+        // Shape 1 is deleted: its corner 1 shows the grid's paper on both.
+        const QPoint one = corner.toPoint() + QPoint(2, 2);
+        deletedShapeInk += page.pixelColor(one) != QColor(Qt::white);
+        EXPECT_EQ(deletedShapeInk, 0);
     }
 }
 
@@ -54,8 +74,8 @@ TEST(Print, AHiddenGridKeepsTheSizeLastUsed)
     w.run(w.actions().gridSize[2]);
     w.run(w.actions().hideGrid);
     const printing::PrintScene scene = w.controller().printScene();
-    EXPECT_FALSE(scene.gridShown);
-    EXPECT_EQ(scene.pixelsPerSquare, 32);
+    EXPECT_FALSE(scene.drawing.gridShown);
+    EXPECT_EQ(printing::pixelsPerSquare(scene), 32);
 }
 
 TEST(Print, PrintsToThePrinterChosenAndOnlyThen)

@@ -15,28 +15,25 @@
 namespace
 {
 
-// Everything a load may change: the table as its file, every side line, the
-// selection with its markers, its settings and the protractor command. Line ends are
+// Everything a load may change: the drawing as its file, every shape as drawn, the
+// selection with its markers, its settings and the protractor command. Corners are
 // given to the 7 significant digits that a drawing file keeps.
 std::string describe(OpenedWorkspace &window)
 {
     std::ostringstream out;
     out.precision(7);
     out << drawingfile::writeDrawing(window.table(), window.kind).toStdString();
-    for (int j = 0; j < window.kind.corners; ++j) {
-        const LineArray &lines = window.canvas().lines(j);
-        for (int i = 0; i < lines.size(); ++i) {
-            if (!lines.exists(i))
-                continue;
-            const CanvasLine &l = lines.at(i);
-            out << "side " << j + 1 << '(' << i << ") " << l.x1 << ',' << l.y1 << ' ' << l.x2 << ','
-                << l.y2 << " colour " << l.color << " width " << l.width
-                << (l.visible ? " shown\n" : " hidden\n");
-        }
+    for (int i = 0; i < window.drawing().shapeCount(); ++i) {
+        const DrawnShape &shape = window.shape(i);
+        out << "shape " << i;
+        for (int c = 0; c < window.kind.corners; ++c)
+            out << ' ' << shape.corners[size_t(c)].x << ',' << shape.corners[size_t(c)].y;
+        out << " colour " << shape.color.name().toStdString() << " width " << shape.width
+            << (shape.shown ? " shown\n" : " hidden\n");
     }
     // The shape and corner the next command acts on show nowhere until it acts, so
     // they are read from the window's memory.
-    const Selection &selection = window.memory.selection;
+    const Selection &selection = window.memory.drawing.selection();
     out << "selection " << selection.shape << ',' << selection.corner << " markers "
         << window.cornerMarker().visible << window.centreMarker().visible << " settings "
         << window.settingsShown() << " protractor " << window.actions().protractor->isEnabled();
@@ -50,7 +47,7 @@ void drawThreeAndSelect(OpenedWorkspace &window)
         window.newShape();
     window.click(200, 440);
     ASSERT_TRUE(window.settingsShown());
-    ASSERT_FLOAT_EQ(window.cornerMarker().left, 200 - 10);
+    ASSERT_FLOAT_EQ(window.cornerMarker().box.left(), 200 - 10);
 }
 
 } // namespace
@@ -222,18 +219,14 @@ TEST(SaveAndLoad, LoadReplacesTheDrawingAndDropsTheSelection)
     EXPECT_EQ(dialogs.asked.size(), 2u) << "no message after a load";
 
     EXPECT_EQ(window.table().lastShape, 1);
-    for (int j = 0; j < 4; ++j) {
-        const LineArray &lines = window.canvas().lines(j);
-        EXPECT_TRUE(lines.exists(1)) << j;
-        EXPECT_FALSE(lines.exists(2) || lines.exists(3)) << "the old shapes' lines go " << j;
-        EXPECT_FALSE(lines.at(1).visible) << "the deleted shape is hidden " << j;
-        EXPECT_EQ(lines.at(1).color, 255u);
-        EXPECT_EQ(lines.at(1).width, 5);
-        EXPECT_TRUE(lines.at(0).visible);
-    }
-    const CanvasLine &side4 = window.side(3, 1);
-    EXPECT_EQ(QPointF(side4.x1, side4.y1), QPointF(150, 120));
-    EXPECT_EQ(QPointF(side4.x2, side4.y2), QPointF(150, 420));
+    ASSERT_EQ(window.drawing().shapeCount(), 2) << "the old shapes go";
+    EXPECT_FALSE(window.shape(1).shown) << "the deleted shape is hidden";
+    EXPECT_EQ(window.shape(1).color, QColor(255, 0, 0));
+    EXPECT_EQ(window.shape(1).width, 5);
+    EXPECT_TRUE(window.shape(0).shown);
+    const std::array<QPointF, 2> side4 = window.drawing().sides(1)[3];
+    EXPECT_EQ(side4[0], QPointF(150, 120));
+    EXPECT_EQ(side4[1], QPointF(150, 420));
     // Nothing is selected any more, so no command can reach a shape that went.
     EXPECT_FALSE(window.cornerMarker().visible);
     EXPECT_FALSE(window.centreMarker().visible);
@@ -242,14 +235,14 @@ TEST(SaveAndLoad, LoadReplacesTheDrawingAndDropsTheSelection)
 
     // "もどす" brings the deleted shape back; new shapes follow the loaded ones.
     window.run(window.actions().restoreShapes);
-    EXPECT_TRUE(window.side(2, 1).visible);
+    EXPECT_TRUE(window.shape(1).shown);
     EXPECT_TRUE(window.table()[1].shown);
     window.newShape();
     EXPECT_EQ(window.table().lastShape, 2);
-    EXPECT_TRUE(window.side(0, 2).visible);
+    EXPECT_TRUE(window.shape(2).shown);
 
     // The colour command now acts on shape 0, never on shape 2 as selected before.
-    dialogs.colours = { 0x00123456 };
+    dialogs.colours = { QColor(0x56, 0x34, 0x12) };
     window.run(window.actions().color);
     EXPECT_EQ(window.table()[0].color, 0x00123456u);
     EXPECT_EQ(window.table()[1].color, 255u);

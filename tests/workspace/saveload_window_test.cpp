@@ -2,7 +2,6 @@
 // answered by the test.
 #include "support/testfiles.h"
 #include "support/workspacewindowfixture.h"
-#include "workspace/canvaslayers.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -37,10 +36,9 @@ TEST(SaveAndLoadWindow, CancelAndFailuresKeepTheDrawingAndTheSelection)
     w.click("cmdsankaku");
     w.clickCanvas(QPoint(150, 420)); // corner 1 of shape 1
     const auto drawingIntact = [&w] {
-        const CanvasModel &canvas = w.canvas();
-        const CanvasMarker &corner = canvas.marker(canvaslayers::cornerMarker);
-        return w.table().lastShape == 1 && canvas.lines(2).exists(1) && canvas.line(2, 1).visible
-            && corner.visible && corner.left == 150 - 10 && corner.top == 420 - 10 && panelShown(w)
+        const CanvasView::MarkerState &corner = w.view().marker(CanvasView::Marker::Corner);
+        return w.drawing().shapeCount() == 2 && w.drawing().shown(1) && corner.visible
+            && corner.box.topLeft() == QPointF(150 - 10, 420 - 10) && panelShown(w)
             && settingsMenuEnabled(w);
     };
     ASSERT_TRUE(drawingIntact());
@@ -89,7 +87,7 @@ TEST(SaveAndLoadWindow, LoadFromTheMenuShowsTheDrawingWithNothingSelected)
     w.action(QStringLiteral("mnuyomikomu"))->trigger();
 
     EXPECT_EQ(w.table().lastShape, 2);
-    EXPECT_TRUE(w.canvas().line(3, 2).visible);
+    EXPECT_TRUE(w.drawing().shown(2));
     EXPECT_FALSE(panelShown(w));
     EXPECT_FALSE(settingsMenuEnabled(w));
     EXPECT_FALSE(w.widget("cmdbundoki")->isEnabled());

@@ -8,7 +8,7 @@ TEST(NewShape, StandardPlaceShiftedPerIndexInShapeZerosLook)
     OpenedWorkspace w(triangleKind());
     // Give shape 0 another colour and width first; new shapes copy its lines.
     w.press(100, 400);
-    w.dialogs.colours = { 0x00123456 };
+    w.dialogs.colours = { QColor(0x56, 0x34, 0x12) };
     w.run(w.actions().color);
     w.run(w.actions().widthOption[3]);
     w.release(100, 400);
@@ -25,7 +25,9 @@ TEST(NewShape, StandardPlaceShiftedPerIndexInShapeZerosLook)
     EXPECT_TRUE(t[1].shown);
     EXPECT_EQ(t[1].color, 0x00123456u);
     EXPECT_EQ(t[1].width, 10);
-    EXPECT_TRUE(w.side(2, 1).visible);
+    EXPECT_TRUE(w.shape(1).shown);
+    EXPECT_EQ(w.shape(1).color, QColor(0x56, 0x34, 0x12));
+    EXPECT_EQ(w.shape(1).width, 10);
     EXPECT_FALSE(w.settingsShown()) << "a new shape is not selected";
 
     OpenedWorkspace q(quadrilateralKind(), QSize(2032, 900));
@@ -34,7 +36,7 @@ TEST(NewShape, StandardPlaceShiftedPerIndexInShapeZerosLook)
     EXPECT_FLOAT_EQ(q.table()[2].corners[2].x, 2 * 500.0f);
     EXPECT_EQ(q.table()[2].fourthCorner.x, QStringLiteral("400"));
     EXPECT_EQ(q.table()[2].fourthCorner.y, QStringLiteral("280"));
-    EXPECT_FLOAT_EQ(q.side(3, 2).x2, 400.0f) << "side 4 ends on corner 1";
+    EXPECT_EQ(q.drawing().sides(2)[3][1], q.drawing().corner(2, 0)) << "side 4 ends on corner 1";
 }
 
 TEST(NewShape, TenShapesAtMostDeletedOnesIncluded)
@@ -49,7 +51,7 @@ TEST(NewShape, TenShapesAtMostDeletedOnesIncluded)
     ASSERT_FALSE(w.table()[4].shown);
     w.newShape();
     EXPECT_EQ(w.table().lastShape, 9);
-    EXPECT_FALSE(w.canvas().lines(0).exists(10));
+    EXPECT_EQ(w.drawing().shapeCount(), 10);
 
     // Deleting shape 0 does not stop new shapes, which still show.
     OpenedWorkspace t(triangleKind());
@@ -57,11 +59,11 @@ TEST(NewShape, TenShapesAtMostDeletedOnesIncluded)
     t.run(t.actions().deleteShape);
     ASSERT_FALSE(t.table()[0].shown);
     t.newShape();
-    EXPECT_TRUE(t.side(0, 1).visible);
+    EXPECT_TRUE(t.shape(1).shown);
     EXPECT_TRUE(t.table()[1].shown);
 }
 
-TEST(Colour, AppliesToEverySideAndCancelChangesNothing)
+TEST(Colour, AppliesToTheShapeAndCancelChangesNothing)
 {
     for (const ShapeKind *kind : { &triangleKind(), &quadrilateralKind() }) {
         OpenedWorkspace w(*kind);
@@ -69,16 +71,15 @@ TEST(Colour, AppliesToEverySideAndCancelChangesNothing)
         w.press(150, 420);
         ASSERT_TRUE(w.settingsShown());
 
-        w.dialogs.colours = { 0x000000FF };
+        w.dialogs.colours = { QColor(255, 0, 0) };
         w.run(w.actions().color);
-        for (int side = 0; side < kind->corners; ++side)
-            EXPECT_EQ(w.side(side, 1).color, 0x000000FFu);
-        EXPECT_EQ(w.table()[1].color, 0x000000FFu);
-        EXPECT_EQ(w.side(0, 0).color, 0x00000080u) << "other shapes keep theirs";
+        EXPECT_EQ(w.shape(1).color, QColor(255, 0, 0));
+        EXPECT_EQ(w.table()[1].color, 0x000000FFu) << "red in the lowest byte";
+        EXPECT_EQ(w.shape(0).color, QColor(128, 0, 0)) << "other shapes keep theirs";
 
         w.run(w.actions().color); // no colour scripted: cancelled
         EXPECT_EQ(w.table()[1].color, 0x000000FFu);
-        EXPECT_EQ(w.side(1, 1).color, 0x000000FFu);
+        EXPECT_EQ(w.shape(1).color, QColor(255, 0, 0));
         EXPECT_EQ(w.dialogs.asked.size(), 2u);
     }
 }
@@ -93,13 +94,13 @@ TEST(Width, OptionsAndMenuItemsSetEverySide)
     } options[] = { { 0, 1 }, { 2, 5 }, { 3, 10 }, { 1, 3 } };
     for (const auto &o : options) {
         w.run(w.actions().widthOption[size_t(o.option)]);
-        EXPECT_EQ(w.side(3, 0).width, o.width);
+        EXPECT_EQ(w.shape(0).width, o.width);
         EXPECT_EQ(w.table()[0].width, o.width);
         EXPECT_EQ(w.pressedWidthOption(), o.option);
     }
     // The menu sets the width and leaves the options alone.
     w.run(w.actions().width[2]);
-    EXPECT_EQ(w.side(0, 0).width, 5);
+    EXPECT_EQ(w.shape(0).width, 5);
     EXPECT_EQ(w.pressedWidthOption(), 1);
 
     // A selection presses the option that matches side 1's width; any other width
@@ -113,7 +114,7 @@ TEST(Width, OptionsAndMenuItemsSetEverySide)
     w.controller().replaceDrawing(drawing);
     w.press(400, 400);
     EXPECT_EQ(w.pressedWidthOption(), 2);
-    EXPECT_EQ(w.side(0, 0).width, 7);
+    EXPECT_EQ(w.shape(0).width, 7);
 }
 
 TEST(DeleteAndRestore, AskFirstHideAndBringBack)
@@ -128,11 +129,11 @@ TEST(DeleteAndRestore, AskFirstHideAndBringBack)
     ASSERT_EQ(dialogs.asked.size(), 1u);
     EXPECT_EQ(dialogs.asked[0].text, QStringLiteral("けしていいですか。"));
     EXPECT_EQ(dialogs.asked[0].title, QStringLiteral("三角形をけす"));
-    EXPECT_TRUE(w.side(0, 1).visible);
+    EXPECT_TRUE(w.shape(1).shown);
 
     dialogs.yesNoAnswers = { true };
     w.run(w.actions().deleteShape);
-    EXPECT_FALSE(w.side(2, 1).visible);
+    EXPECT_FALSE(w.shape(1).shown);
     EXPECT_FALSE(w.table()[1].shown);
     EXPECT_FALSE(w.cornerMarker().visible);
     EXPECT_TRUE(w.settingsShown()) << "the panel stays";
@@ -144,17 +145,17 @@ TEST(DeleteAndRestore, AskFirstHideAndBringBack)
     w.run(w.actions().deleteShape);
     w.run(w.actions().restoreShapes);
     for (int i = 0; i <= 2; ++i) {
-        EXPECT_TRUE(w.side(1, i).visible) << i;
+        EXPECT_TRUE(w.shape(i).shown) << i;
         EXPECT_TRUE(w.table()[i].shown) << i;
     }
-    EXPECT_EQ(w.side(0, 1).width, 5);
+    EXPECT_EQ(w.shape(1).width, 5);
     EXPECT_FLOAT_EQ(w.table()[1].corners[0].x, 150) << "restored with its own corners";
     EXPECT_EQ(dialogs.asked.size(), 3u) << "restoring asks nothing";
 }
 
-TEST(DeleteAndRestore, CommandsNeverActOnAShapeWithoutLines)
+TEST(DeleteAndRestore, CommandsNeverActOnAShapeThatIsGone)
 {
-    // A selection whose shape has no lines (left from a drawing with more shapes):
+    // A selection whose shape is gone (left from a drawing with more shapes):
     // each command drops the selection instead of acting.
     const struct {
         const char *what;
@@ -175,14 +176,14 @@ TEST(DeleteAndRestore, CommandsNeverActOnAShapeWithoutLines)
         // memory can be made to hold one.
         ShapeTable drawing = w.table();
         drawing.lastShape = 0;
-        const Selection selection = w.memory.selection;
+        const Selection selection = w.memory.drawing.selection();
         w.controller().replaceDrawing(drawing);
         w.press(100, 400); // corner 1 of shape 0
         ASSERT_TRUE(w.settingsShown()) << c.what;
-        w.memory.selection = selection;
+        w.memory.drawing.selection() = selection;
         const ShapeTable before = w.table();
 
-        w.dialogs.colours = { 0xFF };
+        w.dialogs.colours = { QColor(255, 0, 0) };
         w.dialogs.yesNoAnswers = { true };
         w.run(c.command(w.actions()));
         EXPECT_TRUE(w.dialogs.asked.empty()) << c.what;
@@ -190,6 +191,6 @@ TEST(DeleteAndRestore, CommandsNeverActOnAShapeWithoutLines)
         EXPECT_FALSE(w.actions().protractor->isEnabled()) << c.what;
         EXPECT_FALSE(w.cornerMarker().visible) << c.what;
         EXPECT_EQ(w.table().shapes, before.shapes) << c.what;
-        EXPECT_EQ(w.side(0, 0).width, 3) << c.what;
+        EXPECT_EQ(w.shape(0).width, 3) << c.what;
     }
 }

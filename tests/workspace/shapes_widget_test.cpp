@@ -28,7 +28,7 @@ TEST(ShapesThroughTheWindow, MakeSelectThickenDeleteRestore)
     EXPECT_FLOAT_EQ(w.table()[1].corners[0].y, 450);
 
     QTest::mouseClick(button("op1_3"), Qt::LeftButton);
-    EXPECT_EQ(w.canvas().line(3, 1).width, 10);
+    EXPECT_EQ(w.drawing().shape(1).width, 10);
     EXPECT_TRUE(button("op1_3")->isChecked());
     EXPECT_FALSE(button("op1_1")->isChecked());
 
@@ -36,10 +36,10 @@ TEST(ShapesThroughTheWindow, MakeSelectThickenDeleteRestore)
     QTest::mouseClick(button("cmdkesu"), Qt::LeftButton);
     ASSERT_EQ(w.dialogs.asked.size(), 1u);
     EXPECT_EQ(w.dialogs.asked[0].title, QStringLiteral("四角形をけす"));
-    EXPECT_FALSE(w.canvas().line(0, 1).visible);
+    EXPECT_FALSE(w.drawing().shape(1).shown);
 
     QTest::mouseClick(button("cmdmodosu"), Qt::LeftButton);
-    EXPECT_TRUE(w.canvas().line(0, 1).visible);
+    EXPECT_TRUE(w.drawing().shape(1).shown);
 
     // A press on empty canvas takes the selection signs away.
     QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(800, 650));

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -24,11 +26,12 @@ TEST(ShapeTable, OpeningPlacesShapeZeroAtScaleOne)
     EXPECT_TRUE(t[0].shown);
     EXPECT_EQ(t[0].color, 0x00000080u);
     EXPECT_EQ(t[0].width, 3);
-    // The lines follow the side layout: side 2 runs from corner 1 to corner 3.
-    const CanvasLine &side2 = triangle.side(1, 0);
-    EXPECT_FLOAT_EQ(side2.x1, 100);
-    EXPECT_FLOAT_EQ(side2.x2, t[0].corners[2].x);
-    EXPECT_EQ(side2.width, 3);
+    // The sides follow the side layout: side 2 runs from corner 1 to corner 3.
+    const std::array<QPointF, 2> side2 = triangle.drawing().sides(0)[1];
+    EXPECT_FLOAT_EQ(float(side2[0].x()), 100);
+    EXPECT_FLOAT_EQ(float(side2[1].x()), t[0].corners[2].x);
+    EXPECT_EQ(triangle.shape(0).width, 3);
+    EXPECT_EQ(triangle.shape(0).color, QColor(128, 0, 0));
 
     Opened square(quadrilateralKind());
     const ShapeTable &q = square.table();
@@ -36,9 +39,9 @@ TEST(ShapeTable, OpeningPlacesShapeZeroAtScaleOne)
     EXPECT_FLOAT_EQ(q[0].corners[2].y, 100);
     EXPECT_EQ(q[0].fourthCorner.x, QStringLiteral("100"));
     EXPECT_EQ(q[0].fourthCorner.y, QStringLiteral("100"));
-    const CanvasLine &side4 = square.side(3, 0);
-    EXPECT_EQ(QPointF(side4.x1, side4.y1), QPointF(100, 100));
-    EXPECT_EQ(QPointF(side4.x2, side4.y2), QPointF(100, 400));
+    const std::array<QPointF, 2> side4 = square.drawing().sides(0)[3];
+    EXPECT_EQ(side4[0], QPointF(100, 100));
+    EXPECT_EQ(side4[1], QPointF(100, 400));
 }
 
 TEST(ShapeTable, OpeningScalesShapeZeroAndMarkers)
@@ -47,13 +50,25 @@ TEST(ShapeTable, OpeningScalesShapeZeroAndMarkers)
     const float s = 800.0f / 1016.0f;
     EXPECT_FLOAT_EQ(square.table()[0].corners[1].x, float(double(s) * 400));
     EXPECT_EQ(square.table()[0].fourthCorner.x, QStringLiteral("78.74016"));
-    EXPECT_FLOAT_EQ(square.cornerMarker().width, 20 * s);
-    EXPECT_FLOAT_EQ(square.centreMarker().height, 40 * s);
-    // The corner marker is a thin blue circle, the centre marker a thicker green one.
-    EXPECT_EQ(square.cornerMarker().color, 0x00FF0000u);
-    EXPECT_EQ(square.cornerMarker().borderWidth, 2);
-    EXPECT_EQ(square.centreMarker().color, 0x0000FF00u);
-    EXPECT_EQ(square.centreMarker().borderWidth, 3);
+    EXPECT_FLOAT_EQ(float(square.cornerMarker().box.width()), 20 * s);
+    EXPECT_FLOAT_EQ(float(square.centreMarker().box.height()), 40 * s);
+
+    // The corner marker is a blue circle, the centre marker a green one.
+    const auto markerTop = [](const Opened &window, const CanvasView::MarkerState &marker) {
+        QImage canvas(1016, 700, QImage::Format_RGB32);
+        canvas.fill(Qt::white);
+        QPainter painter(&canvas);
+        window.view().paint(painter, QRectF(canvas.rect()));
+        painter.end();
+        return canvas.pixelColor(int(marker.box.center().x()), int(marker.box.top()) + 1);
+    };
+    Opened plain(quadrilateralKind());
+    plain.click(100, 400);
+    ASSERT_TRUE(plain.cornerMarker().visible);
+    EXPECT_EQ(markerTop(plain, plain.cornerMarker()), QColor(0, 0, 255));
+    plain.click(250, 250);
+    ASSERT_TRUE(plain.centreMarker().visible);
+    EXPECT_EQ(markerTop(plain, plain.centreMarker()), QColor(0, 255, 0));
 }
 
 TEST(ShapeTable, GridPictureAndSizeItemsFollowTheClientWidth)
@@ -71,9 +86,9 @@ TEST(ShapeTable, GridPictureAndSizeItemsFollowTheClientWidth)
     };
     for (const auto &c : cases) {
         Opened window(triangleKind(), QSize(c.width, 480));
-        EXPECT_EQ(window.program.gridSize, c.size) << c.width;
-        EXPECT_FALSE(window.canvas().background().isNull()) << c.width;
-        EXPECT_LE(window.canvas().background().size.width(), c.pictureWidthAtMost);
+        EXPECT_EQ(window.drawing().gridSize(), gridSizes[size_t(c.size)]) << c.width;
+        EXPECT_FALSE(window.view().background().isNull()) << c.width;
+        EXPECT_LE(window.view().background().size.width(), c.pictureWidthAtMost);
         EXPECT_EQ(window.actions().gridSizes->isEnabled(), c.sizesOffered) << c.width;
         EXPECT_EQ(window.actions().gridSize[0]->isEnabled(), c.largeOffered) << c.width;
     }
@@ -84,7 +99,7 @@ TEST(ShapeTable, MissingGridPictureLeavesAPlainCanvas)
     // The grid pictures are looked for beside the program, so the test runs again
     // from a copy of its program in a folder without them.
     const QString program = QCoreApplication::applicationFilePath();
-    if (QFile::exists(gridsizes::picturePath(0))) {
+    if (QFile::exists(gridsizes::picturePath(GridSize::Large))) {
         QTemporaryDir folder;
         ASSERT_TRUE(folder.isValid());
         const QString copy = folder.filePath(QFileInfo(program).fileName());
@@ -109,13 +124,13 @@ TEST(ShapeTable, MissingGridPictureLeavesAPlainCanvas)
     // go on without one.
     for (int width : { 1016, 800, 640 }) {
         Opened window(triangleKind(), QSize(width, 700));
-        EXPECT_TRUE(window.canvas().background().isNull()) << width;
+        EXPECT_TRUE(window.view().background().isNull()) << width;
         EXPECT_TRUE(window.table()[0].shown) << width;
-        EXPECT_TRUE(window.side(0, 0).visible) << width;
+        EXPECT_TRUE(window.shape(0).shown) << width;
         window.run(window.actions().hideGrid);
         window.run(window.actions().gridSize[2]);
-        EXPECT_TRUE(window.canvas().background().isNull()) << width;
-        EXPECT_EQ(window.program.gridSize, 2) << width;
+        EXPECT_TRUE(window.view().background().isNull()) << width;
+        EXPECT_EQ(window.drawing().gridSize(), GridSize::Small) << width;
         EXPECT_TRUE(window.actions().hideGrid->isEnabled()) << width;
     }
 }
@@ -168,7 +183,7 @@ TEST(ShapeTable, EachOpeningStartsAfresh)
     triangle.run(triangle.actions().compass);
     triangle.reopen();
     triangle.press(700, 600);
-    EXPECT_TRUE(triangle.canvas().circles().empty()) << "the compass went with the window";
+    EXPECT_TRUE(triangle.drawing().circles().empty()) << "the compass went with the window";
     triangle.move(720, 620);
     EXPECT_FALSE(triangle.guide(0).visible) << "so did the drag";
     triangle.release(720, 620);
@@ -187,7 +202,7 @@ TEST(ShapeTable, EachOpeningStartsAfresh)
     square.reopen();
     EXPECT_FALSE(square.arm(0).visible);
     EXPECT_FALSE(square.actions().clearProtractor->isEnabled());
-    const CanvasLine armBefore = square.arm(0);
+    const OpenedWorkspace::Segment armBefore = square.arm(0);
     square.press(400, 400); // corner 2
     EXPECT_FALSE(square.settingsShown());
     square.move(300, 450);
@@ -204,12 +219,12 @@ TEST(ShapeTable, CornerFourIsKeptAsPlainText)
     square.drag({ 100, 100 }, { 101.5, -12.25 }); // corner 4, grabbed right on it
     EXPECT_EQ(square.table()[0].fourthCorner.x, QStringLiteral("101.5"));
     EXPECT_EQ(square.table()[0].fourthCorner.y, QStringLiteral("-12.25"));
-    EXPECT_FLOAT_EQ(square.side(2, 0).x2, 101.5f);
+    EXPECT_EQ(square.drawing().sides(0)[2][1], QPointF(101.5, -12.25));
     EXPECT_EQ(square.table()[0].width, 3) << "moving a corner leaves colour and width alone";
     EXPECT_EQ(square.table()[0].color, 0x00000080u);
 }
 
-TEST(ShapeTable, ReplacingTheDrawingRebuildsLinesAndSkipsWhatCannotBeApplied)
+TEST(ShapeTable, ReplacingTheDrawingKeepsWhatTheFileCannotSayAndRoundTrips)
 {
     Opened square(quadrilateralKind());
     ShapeTable t = square.table();
@@ -233,26 +248,32 @@ TEST(ShapeTable, ReplacingTheDrawingRebuildsLinesAndSkipsWhatCannotBeApplied)
     t[2].width = 0;
     square.controller().replaceDrawing(t);
 
-    const CanvasLine &l3 = square.side(2, 1);
-    EXPECT_EQ(QPointF(l3.x2, l3.y2), QPointF(70.5, 80));
-    EXPECT_TRUE(l3.visible);
-    EXPECT_EQ(l3.color, 0xFFu);
-    EXPECT_EQ(l3.width, 5);
-    // Shape 2: deleted, so hidden; neither corner-4 value can become a line end, so
-    // both ends that use it keep member 0's; width 0 keeps member 0's width.
-    const CanvasLine &l4 = square.side(3, 2);
-    EXPECT_FALSE(l4.visible);
-    EXPECT_FLOAT_EQ(l4.x1, square.side(3, 0).x1);
-    EXPECT_FLOAT_EQ(l4.y1, square.side(3, 0).y1);
-    EXPECT_FLOAT_EQ(square.side(2, 2).y2, square.side(2, 0).y2);
-    EXPECT_EQ(l4.width, 3);
-    EXPECT_EQ(square.table().lastShape, 2);
+    const DrawnShape &one = square.shape(1);
+    EXPECT_EQ(one.corners[3], (FloatPoint { 70.5, 80 }));
+    EXPECT_TRUE(one.shown);
+    EXPECT_EQ(one.color, QColor(255, 0, 0));
+    EXPECT_EQ(one.width, 5);
+    // Shape 2: deleted, so hidden; neither corner-4 value can be a corner, so it is
+    // drawn where shape 0 has its corner 4; width 0 draws at shape 0's width.
+    const DrawnShape &two = square.shape(2);
+    EXPECT_FALSE(two.shown);
+    EXPECT_EQ(two.corners[3], square.shape(0).corners[3]);
+    EXPECT_EQ(two.width, 3);
+    ASSERT_EQ(square.drawing().shapeCount(), 3);
+    // What the file said stays for the save, until the pupil takes hold of the shape.
+    EXPECT_EQ(square.table(), t);
+    square.run(square.actions().restoreShapes);
+    square.click(22, 21); // corner 1 of shape 2
+    EXPECT_EQ(square.table()[1], t[1]) << "only the shape taken hold of changes";
+    EXPECT_EQ(square.table()[2].fourthCorner.x, QStringLiteral("100")) << "where it is drawn";
+    EXPECT_EQ(square.table()[2].fourthCorner.y, QStringLiteral("100"));
+    EXPECT_EQ(square.table()[2].width, 3);
 
-    // With lastShape 0 no member is created.
+    // With one shape, the drawing has one shape.
     Opened triangle(triangleKind());
-    ShapeTable one = triangle.table();
-    one[0].corners[0].x = 5;
-    triangle.controller().replaceDrawing(one);
-    EXPECT_FALSE(triangle.canvas().lines(0).exists(1));
-    EXPECT_FLOAT_EQ(triangle.side(1, 0).x1, 5.0f);
+    ShapeTable single = triangle.table();
+    single[0].corners[0].x = 5;
+    triangle.controller().replaceDrawing(single);
+    EXPECT_EQ(triangle.drawing().shapeCount(), 1);
+    EXPECT_EQ(triangle.drawing().sides(0)[1][0], QPointF(5, 400));
 }

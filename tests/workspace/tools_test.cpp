@@ -28,25 +28,25 @@ TEST(Grid, HideShowAndSizesKeepTheirEnablingTable)
     OpenedWorkspace w(triangleKind());
     WorkspaceActions &a = w.actions();
     EXPECT_EQ(gridCommands(w), shown);
-    const TiledPixmap large = w.canvas().background();
+    const TiledPixmap large = w.view().background();
     ASSERT_FALSE(large.isNull());
 
     w.run(a.gridSize[2]);
-    EXPECT_EQ(w.program.gridSize, 2);
+    EXPECT_EQ(w.drawing().gridSize(), GridSize::Small);
     w.run(a.hideGrid);
     EXPECT_EQ(gridCommands(w), hidden);
-    EXPECT_TRUE(w.canvas().background().isNull());
-    EXPECT_EQ(w.program.gridSize, 2) << "hiding keeps the size";
+    EXPECT_TRUE(w.view().background().isNull());
+    EXPECT_EQ(w.drawing().gridSize(), GridSize::Small) << "hiding keeps the size";
     w.run(a.showGrid);
     EXPECT_EQ(gridCommands(w), shown);
-    EXPECT_FALSE(w.canvas().background().isNull());
+    EXPECT_FALSE(w.view().background().isNull());
 
     w.run(a.hideGrid);
     w.run(a.gridSize[1]);
     EXPECT_EQ(gridCommands(w), shown) << "choosing a size shows a hidden grid";
-    EXPECT_EQ(w.program.gridSize, 1);
+    EXPECT_EQ(w.drawing().gridSize(), GridSize::Medium);
     // The pictures differ: the medium grid is not the large one.
-    EXPECT_NE(w.canvas().background().toImage(), large.toImage());
+    EXPECT_NE(w.view().background().toImage(), large.toImage());
 }
 
 TEST(Compass, RadiusIsReadRoundedAndDrawnInGridSquares)
@@ -81,17 +81,17 @@ TEST(Compass, RadiusIsReadRoundedAndDrawnInGridSquares)
         // A radius that draws nothing still arms the compass; only the memory shows it.
         EXPECT_EQ(w.memory.tool, ToolMode::Compass) << typed;
         w.click(500, 400);
-        const auto &circles = w.canvas().circles();
+        const auto &circles = w.drawing().circles();
         if (c.expectedRadius == 0) {
             EXPECT_TRUE(circles.empty()) << typed;
         } else {
             ASSERT_EQ(circles.size(), 1u) << typed;
             EXPECT_DOUBLE_EQ(circles[0].radius, c.expectedRadius);
-            EXPECT_DOUBLE_EQ(circles[0].x, 500);
+            EXPECT_DOUBLE_EQ(circles[0].centre.x(), 500);
         }
         EXPECT_EQ(w.memory.tool, ToolMode::Pointer) << "the release ends the use: " << typed;
         w.click(600, 400);
-        EXPECT_EQ(w.canvas().circles().size(), c.expectedRadius == 0 ? 0u : 1u)
+        EXPECT_EQ(w.drawing().circles().size(), c.expectedRadius == 0 ? 0u : 1u)
             << "one circle per use: " << typed;
     }
 }
@@ -107,8 +107,8 @@ TEST(Compass, TitleBarCloseKeepsTheRadiusAndStillArms)
     EXPECT_EQ(w.program.compassRadius, 4);
     // A press on a corner draws the circle and grabs the corner too.
     w.press(100, 400);
-    ASSERT_EQ(w.canvas().circles().size(), 2u);
-    EXPECT_DOUBLE_EQ(w.canvas().circles()[1].radius, 200);
+    ASSERT_EQ(w.drawing().circles().size(), 2u);
+    EXPECT_DOUBLE_EQ(w.drawing().circles()[1].radius, 200);
     EXPECT_TRUE(w.cornerMarker().visible);
     w.move(120, 380);
     EXPECT_TRUE(w.guide(0).visible);
@@ -117,9 +117,9 @@ TEST(Compass, TitleBarCloseKeepsTheRadiusAndStillArms)
 
     // Erasing takes the circles and nothing else.
     w.run(w.actions().eraseCircles);
-    EXPECT_TRUE(w.canvas().circles().empty());
-    EXPECT_FALSE(w.canvas().background().isNull());
-    EXPECT_TRUE(w.side(0, 0).visible);
+    EXPECT_TRUE(w.drawing().circles().empty());
+    EXPECT_FALSE(w.view().background().isNull());
+    EXPECT_TRUE(w.shape(0).shown);
 }
 
 namespace
@@ -128,7 +128,7 @@ namespace
 // The angle between the protractor's arms, in degrees, as laid out (arm 0 points right).
 double armAngle(const OpenedWorkspace &w)
 {
-    const CanvasLine &second = w.arm(1);
+    const OpenedWorkspace::Segment second = w.arm(1);
     return std::atan2(-(second.y2 - second.y1), second.x2 - second.x1) * 180 / 3.141593;
 }
 
@@ -175,7 +175,7 @@ TEST(Protractor, ArmsOpenAtTheCornerAndTurnWithOneDrag)
 {
     OpenedWorkspace w(triangleKind(), QSize(2032, 1200)); // s = 2, arms 400 pixels long
     const auto arm = [&](int k) {
-        const CanvasLine &l = w.arm(k);
+        const OpenedWorkspace::Segment l = w.arm(k);
         return QPointF(l.x2 - l.x1, l.y2 - l.y1);
     };
     const QPointF p(200, 800); // corner 1 at s = 2
@@ -231,7 +231,7 @@ TEST(Protractor, TenDegreesOpenUpwardsFromTheFirstArm)
     w.click(100, 100); // corner 4
     w.dialogs.typed = { QStringLiteral("10") };
     w.run(w.actions().protractor);
-    const CanvasLine &second = w.arm(1);
+    const OpenedWorkspace::Segment second = w.arm(1);
     const double a = 10 * 3.141593 / 180;
     EXPECT_NEAR(second.x2, 100 + 200 * std::cos(a), 1e-3);
     EXPECT_NEAR(second.y2, 100 - 200 * std::sin(a), 1e-3);

@@ -11,21 +11,18 @@
 namespace
 {
 
-// What the pupil has: the bytes a save writes, and every side and circle drawn.
+// What the pupil has: the bytes a save writes, and every shape and circle drawn.
 struct Seen {
     QByteArray file;
-    std::vector<std::optional<CanvasLine>> sides;
-    std::vector<CanvasCircle> circles;
+    ShapeList shapes;
+    std::vector<CompassCircle> circles;
     bool operator==(const Seen &) const = default;
 };
 
 Seen seen(const OpenedWorkspace &w)
 {
-    Seen s { drawingfile::writeDrawing(w.table(), w.kind), {}, w.canvas().circles() };
-    for (int side = 0; side < canvaslayers::sideArrays; ++side)
-        for (int i = 0; i < ShapeTable::size; ++i)
-            s.sides.push_back(w.canvas().member(side, i));
-    return s;
+    return { drawingfile::writeDrawing(w.table(), w.kind), w.drawing().shapes(),
+        w.drawing().circles() };
 }
 
 QPointF corner(const OpenedWorkspace &w, int shape, int c)
@@ -65,7 +62,7 @@ std::vector<Step> steps(const ShapeKind &kind, const QString &savedDrawing)
         { "a colour", QStringLiteral("せんの色をかえる"), twoShapes,
             [](OpenedWorkspace &w) {
                 select(w, 1);
-                w.dialogs.colours = { 0x0000C000u };
+                w.dialogs.colours = { QColor(0, 192, 0) };
                 w.run(w.actions().color);
             } },
         { "a width option", QStringLiteral("せんの太さをかえる"), twoShapes,

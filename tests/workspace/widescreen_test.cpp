@@ -3,7 +3,6 @@
 // it, and everything on the canvas keeps the window's scale.
 #include "platform/canvaswidget.h"
 #include "support/workspacewindowfixture.h"
-#include "workspace/canvaslayers.h"
 
 #include <QMainWindow>
 #include <QMenuBar>
@@ -75,9 +74,9 @@ TEST(WidescreenWindow, ToolColumnLiesInsideTheClientAreaOnEveryScreen)
         }
         const QPoint corner2 = w.table().corner(0, 1).toPoint();
         QTest::mousePress(canvas, Qt::LeftButton, {}, corner2);
-        const CanvasMarker &marker = w.canvas().marker(canvaslayers::cornerMarker);
+        const CanvasView::MarkerState &marker = w.view().marker(CanvasView::Marker::Corner);
         EXPECT_TRUE(marker.visible) << "the press found corner 2";
-        EXPECT_NEAR(marker.left + marker.width / 2, w.table().corner(0, 1).x(), 1e-3);
+        EXPECT_NEAR(marker.box.center().x(), w.table().corner(0, 1).x(), 1e-3);
         QTest::mouseRelease(canvas, Qt::LeftButton, {}, corner2);
         EXPECT_NEAR(w.widget("lblmondai")->font().pointSizeF(), 20 * s, 1e-5);
     }

@@ -128,12 +128,12 @@ TEST(WorkspaceWindow, BackToTheMainMenuAndTheEnd)
     for (int i = 0; i < 3; ++i)
         ws.click("cmdsankaku");
     ws.clickCanvas(QPoint(250, 460)); // corner 1 of shape 3
-    ASSERT_EQ(ws.memory.selection.shape, 3);
+    ASSERT_EQ(ws.memory.drawing.selection().shape, 3);
     ws.click("cmdend");
     EXPECT_EQ(ws.navigation.visits, QStringList { QStringLiteral("main menu") });
     // The next opening starts with shape 0 selected; a pupil sees nothing of it until a
     // shape is pressed, so only the window's memory tells.
-    EXPECT_EQ(ws.memory.selection.shape, 0);
+    EXPECT_EQ(ws.memory.drawing.selection().shape, 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(ws.window.isNull());
 
@@ -269,7 +269,7 @@ TEST(WorkspaceWindow, AFrameArrivingLaterChangesOnlyTheWindowsPlace)
         EXPECT_EQ(drawingfile::writeDrawing(w.table(), *kind), before) << "the drawing stays";
         EXPECT_EQ(w.memory.tool, armed) << "the compass stays armed";
         EXPECT_EQ(w.program.compassRadius, 3);
-        EXPECT_TRUE(w.canvas().background().isNull()) << "the grid stays hidden";
+        EXPECT_TRUE(w.view().background().isNull()) << "the grid stays hidden";
         EXPECT_TRUE(w.action(QStringLiteral("mnuhtukeru"))->isEnabled());
         EXPECT_EQ(
             w.find<QLabel>(QStringLiteral("lblmondai"))->text(), QStringLiteral("二つめの問題"));

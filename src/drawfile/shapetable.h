@@ -1,18 +1,16 @@
-// The record of every shape of a workspace window, indices 0 to 9. Corners are
-// single-precision canvas pixels; corner 4 of a quadrilateral is kept as decimal
-// text, the form in which drawing files carry it, so that files round-trip unchanged
-// (a text that is no number stays as it was read).
+// The records of a drawing file, one per shape, indices 0 to 9, as the file holds
+// them. Corners are single-precision canvas pixels; corner 4 of a quadrilateral is
+// kept as decimal text, the form in which drawing files carry it, so that files
+// round-trip unchanged (a text that is no number stays as it was read); colours are
+// 0x00BBGGRR, red in the lowest byte.
 #pragma once
+
+#include "shapes/drawing.h"
 
 #include <QPointF>
 #include <QString>
 #include <array>
 #include <optional>
-
-struct FloatPoint {
-    float x = 0, y = 0;
-    bool operator==(const FloatPoint &) const = default;
-};
 
 struct TextPoint {
     QString x, y;

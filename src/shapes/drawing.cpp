@@ -1,0 +1,163 @@
+#include "drawing.h"
+
+#include "drawingpainter.h"
+
+#include <QRectF>
+#include <algorithm>
+
+Drawing::Drawing(const ShapeKind &kind, QObject *parent)
+    : QObject(parent)
+    , m_kind(kind)
+{
+}
+
+QPointF Drawing::corner(int i, int c) const
+{
+    const FloatPoint p = shape(i).corners[size_t(c)];
+    return { p.x, p.y };
+}
+
+QPointF Drawing::centre(int i) const
+{
+    double x = 0, y = 0;
+    for (int c = 0; c < m_kind.corners; ++c) {
+        const QPointF p = corner(i, c);
+        x += p.x();
+        y += p.y();
+    }
+    return { x / m_kind.corners, y / m_kind.corners };
+}
+
+std::vector<std::array<QPointF, 2>> Drawing::sides(int i) const
+{
+    std::vector<std::array<QPointF, 2>> lines;
+    for (int j = 0; j < m_kind.corners; ++j) {
+        const auto [from, to] = m_kind.sides[size_t(j)];
+        lines.push_back({ corner(i, from), corner(i, to) });
+    }
+    return lines;
+}
+
+void Drawing::touchShape(int i)
+{
+    const DrawnShape &s = shape(i);
+    if (!s.shown)
+        return;
+    for (const auto &[from, to] : sides(i))
+        Q_EMIT strokeChanged(from, to, s.width);
+}
+
+void Drawing::touchCircle(const CompassCircle &circle)
+{
+    const double r = circle.radius + 2;
+    Q_EMIT areaChanged(QRectF(circle.centre.x() - r, circle.centre.y() - r, 2 * r, 2 * r));
+}
+
+void Drawing::touchArms()
+{
+    const ProtractorArms &arms = m_content.arms;
+    if (!arms.shown)
+        return;
+    for (const FloatPoint &end : arms.ends)
+        Q_EMIT strokeChanged(
+            QPointF(arms.vertex.x, arms.vertex.y), QPointF(end.x, end.y), drawinglook::armWidth);
+}
+
+template<typename Change> void Drawing::changeShape(int i, Change change)
+{
+    if (!exists(i))
+        return;
+    touchShape(i);
+    change(m_content.shapes[size_t(i)]);
+    touchShape(i);
+}
+
+void Drawing::setShapes(ShapeList shapes)
+{
+    if (shapes.size() > size_t(maxShapes))
+        shapes.resize(size_t(maxShapes));
+    for (int i = 0; i < shapeCount(); ++i)
+        touchShape(i);
+    m_content.shapes = std::move(shapes);
+    for (int i = 0; i < shapeCount(); ++i)
+        touchShape(i);
+}
+
+void Drawing::addShape(const DrawnShape &shape)
+{
+    if (shapeCount() >= maxShapes)
+        return;
+    m_content.shapes.push_back(shape);
+    touchShape(shapeCount() - 1);
+}
+
+void Drawing::setCorner(int i, int c, FloatPoint p)
+{
+    changeShape(i, [&](DrawnShape &s) {
+        s.corners[size_t(c)] = p;
+        s.asRead.fourthCorner.reset();
+    });
+}
+
+void Drawing::moveShape(int i, double dx, double dy)
+{
+    changeShape(i, [&](DrawnShape &s) {
+        for (int c = 0; c < m_kind.corners; ++c) {
+            FloatPoint &p = s.corners[size_t(c)];
+            p = { float(double(p.x) + dx), float(double(p.y) + dy) };
+        }
+        s.asRead.fourthCorner.reset();
+    });
+}
+
+void Drawing::setShown(int i, bool shown)
+{
+    changeShape(i, [&](DrawnShape &s) { s.shown = shown; });
+}
+
+void Drawing::setColor(int i, const QColor &color)
+{
+    changeShape(i, [&](DrawnShape &s) { s.color = color; });
+}
+
+void Drawing::setWidth(int i, int width)
+{
+    changeShape(i, [&](DrawnShape &s) {
+        s.width = std::max(1, width);
+        s.asRead.width.reset();
+    });
+}
+
+void Drawing::addCircle(const CompassCircle &circle)
+{
+    m_content.circles.push_back(circle);
+    touchCircle(circle);
+}
+
+void Drawing::setCircles(std::vector<CompassCircle> circles)
+{
+    for (const CompassCircle &c : m_content.circles)
+        touchCircle(c);
+    m_content.circles = std::move(circles);
+    for (const CompassCircle &c : m_content.circles)
+        touchCircle(c);
+}
+
+void Drawing::setArms(const ProtractorArms &arms)
+{
+    touchArms();
+    m_content.arms = arms;
+    touchArms();
+}
+
+// The grid is painted by each view in its own way (a picture on screen, lines on
+// paper); each sets it up when it changes these.
+void Drawing::setGridShown(bool shown)
+{
+    m_content.gridShown = shown;
+}
+
+void Drawing::setGridSize(GridSize size)
+{
+    m_content.gridSize = size;
+}

@@ -1,0 +1,98 @@
+#include "drawingpainter.h"
+
+#include "platform/linestroke.h"
+
+#include <QLineF>
+#include <QPainter>
+#include <cmath>
+
+namespace
+{
+
+QPointF pointOf(FloatPoint p)
+{
+    return { p.x, p.y };
+}
+
+// The sides of shape i, each from one corner to the next.
+template<typename Visit>
+void forEachSide(const DrawingContent &drawing, const ShapeKind &kind, Visit visit)
+{
+    for (int j = 0; j < kind.corners; ++j) {
+        const auto [from, to] = kind.sides[size_t(j)];
+        for (const DrawnShape &shape : drawing.shapes)
+            if (shape.shown)
+                visit(shape, pointOf(shape.corners[size_t(from)]),
+                    pointOf(shape.corners[size_t(to)]));
+    }
+}
+
+} // namespace
+
+void paintCircles(QPainter &painter, const std::vector<CompassCircle> &circles, const QRectF &area)
+{
+    painter.setPen(QPen(drawinglook::circleColor, drawinglook::circleWidth));
+    painter.setBrush(Qt::NoBrush);
+    for (const CompassCircle &circle : circles) {
+        const QRectF box(circle.centre.x() - circle.radius, circle.centre.y() - circle.radius,
+            2 * circle.radius, 2 * circle.radius);
+        // A circle whose outline lies wholly outside the area, or wholly around it,
+        // does not touch it.
+        if (!box.adjusted(-2, -2, 2, 2).intersects(area))
+            continue;
+        double farthest = 0;
+        for (const QPointF &corner :
+            { area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight() })
+            farthest = std::max(farthest, QLineF(circle.centre, corner).length());
+        if (farthest < circle.radius - 2)
+            continue;
+        painter.drawEllipse(box);
+    }
+}
+
+void paintSides(
+    QPainter &painter, const DrawingContent &drawing, const ShapeKind &kind, const QRectF &area)
+{
+    forEachSide(drawing, kind, [&](const DrawnShape &shape, QPointF from, QPointF to) {
+        strokeLine(painter, from, to, shape.color, shape.width, area);
+    });
+}
+
+void paintArms(QPainter &painter, const ProtractorArms &arms, const QRectF &area)
+{
+    if (!arms.shown)
+        return;
+    for (const FloatPoint &end : arms.ends)
+        strokeLine(painter, pointOf(arms.vertex), pointOf(end), drawinglook::armColor,
+            drawinglook::armWidth, area);
+}
+
+void paintDrawing(
+    QPainter &painter, const DrawingContent &drawing, const ShapeKind &kind, const QRectF &area)
+{
+    paintCircles(painter, drawing.circles, area);
+    paintSides(painter, drawing, kind, area);
+    paintArms(painter, drawing.arms, area);
+}
+
+QRectF drawnArea(const DrawingContent &drawing, const ShapeKind &kind)
+{
+    // The stroke itself, half its width each side; the antialiasing pixel is no ink.
+    const auto stroke = [](QPointF from, QPointF to, int width) {
+        const double half = std::max(1, width) / 2.0;
+        return QRectF(from, to).normalized().adjusted(-half, -half, half, half);
+    };
+    QRectF area;
+    forEachSide(drawing, kind, [&](const DrawnShape &shape, QPointF from, QPointF to) {
+        area |= stroke(from, to, shape.width);
+    });
+    if (drawing.arms.shown)
+        for (const FloatPoint &end : drawing.arms.ends)
+            area |= stroke(pointOf(drawing.arms.vertex), pointOf(end), drawinglook::armWidth);
+    const double half = drawinglook::circleWidth / 2.0;
+    for (const CompassCircle &circle : drawing.circles) {
+        const double r = std::abs(circle.radius) + half;
+        area |= QRectF(circle.centre.x() - r, circle.centre.y() - r, 2 * r, 2 * r);
+    }
+    return area;
+}

@@ -1,0 +1,42 @@
+// How a drawing looks: the one piece of code that paints the circles, the sides and
+// the protractor's arms, for the canvas on screen and for the printed page alike, so
+// that the two cannot disagree. The grid is not painted here: the screen shows its
+// picture, the paper its lines.
+#pragma once
+
+#include "drawing.h"
+
+#include <QColor>
+#include <QRectF>
+
+class QPainter;
+
+namespace drawinglook
+{
+
+// Compass circles are drawn in the canvas's drawing colour, red, on paper too.
+inline const QColor circleColor { 255, 0, 0 };
+constexpr int circleWidth = 1;
+inline const QColor armColor { 192, 192, 192 };
+constexpr int armWidth = 2;
+// Colour and width a window's shapes start with.
+inline const QColor sideColor { 128, 0, 0 };
+constexpr int sideWidth = 3;
+
+} // namespace drawinglook
+
+// Each paints what of it comes near area, in canvas pixels, antialiased. A view
+// paints them in this order: circles under the sides, the arms last.
+void paintCircles(QPainter &painter, const std::vector<CompassCircle> &circles, const QRectF &area);
+// Side by side (side 1 of every shape, then side 2, …): where two shapes cross, the
+// later one is on top.
+void paintSides(
+    QPainter &painter, const DrawingContent &drawing, const ShapeKind &kind, const QRectF &area);
+void paintArms(QPainter &painter, const ProtractorArms &arms, const QRectF &area);
+
+// All three, as a page shows the drawing.
+void paintDrawing(
+    QPainter &painter, const DrawingContent &drawing, const ShapeKind &kind, const QRectF &area);
+
+// What is drawn, in canvas pixels, with the width of the strokes; empty when nothing is.
+QRectF drawnArea(const DrawingContent &drawing, const ShapeKind &kind);

@@ -1,0 +1,168 @@
+#include "canvasview.h"
+
+#include "platform/linestroke.h"
+#include "platform/segmentclip.h"
+#include "shapes/drawingpainter.h"
+
+#include <QPainter>
+#include <QPen>
+#include <cmath>
+
+namespace
+{
+
+struct MarkerLook {
+    QColor color;
+    int borderWidth;
+};
+
+// The corner marker is blue, the centre marker green.
+const std::array<MarkerLook, 2> markerLooks
+    = { { { QColor(0, 0, 255), 2 }, { QColor(0, 255, 0), 3 } } };
+
+QRectF markerBounds(const CanvasView::MarkerState &marker, int borderWidth)
+{
+    const qreal margin = borderWidth / 2.0 + 2.0;
+    return marker.box.adjusted(-margin, -margin, margin, margin);
+}
+
+constexpr int guideWidth = 1;
+
+} // namespace
+
+CanvasView::CanvasView(const Drawing &drawing, QObject *parent)
+    : CanvasScene(parent)
+    , m_drawing(drawing)
+{
+    connect(&drawing, &Drawing::strokeChanged, this, &CanvasView::touchedLine);
+    connect(&drawing, &Drawing::areaChanged, this, &CanvasScene::areaChanged);
+}
+
+void CanvasView::reset()
+{
+    for (MarkerState &marker : m_markers)
+        marker.visible = false;
+    for (Guide &guide : m_guides)
+        guide = {};
+    m_background = {};
+    Q_EMIT areaChanged(QRectF(-1e6, -1e6, 2e6, 2e6));
+    setCursor(Cursor::Arrow);
+}
+
+void CanvasView::paint(QPainter &painter, const QRectF &area) const
+{
+    drawTiled(painter, area.toAlignedRect(), m_background);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const DrawingContent &drawing = m_drawing.content();
+    paintCircles(painter, drawing.circles, area);
+    paintSides(painter, drawing, m_drawing.kind(), area);
+    for (const Guide &guide : m_guides)
+        if (guide.visible)
+            strokeLine(painter, guide.from, guide.to, Qt::black, guideWidth, area, true);
+    paintArms(painter, drawing.arms, area);
+    for (size_t which = 0; which < m_markers.size(); ++which) {
+        const MarkerState &marker = m_markers[which];
+        const MarkerLook &look = markerLooks[which];
+        if (!marker.visible || !markerBounds(marker, look.borderWidth).intersects(area))
+            continue;
+        painter.setPen(QPen(look.color, look.borderWidth));
+        painter.setBrush(Qt::NoBrush);
+        const qreal inset = look.borderWidth / 2.0;
+        painter.drawEllipse(marker.box.adjusted(inset, inset, -inset, -inset));
+    }
+}
+
+void CanvasView::setCursor(Cursor cursor)
+{
+    if (cursor == m_cursor)
+        return;
+    m_cursor = cursor;
+    Q_EMIT cursorChanged();
+}
+
+void CanvasView::setBackground(const TiledPixmap &picture)
+{
+    const QRectF area = QRectF(picture.rect().united(m_background.rect()));
+    m_background = picture;
+    Q_EMIT areaChanged(area);
+}
+
+void CanvasView::touchedLine(QPointF from, QPointF to, int width)
+{
+    const qreal margin = width / 2.0 + 2.0;
+    // Only the part of the line that can be on screen needs repainting: a line
+    // reaching far off the canvas would otherwise be reported in millions of pieces.
+    QPointF start = from, end = to;
+    if (!m_extent.isNull()
+        && !clipSegment(start, end, m_extent.adjusted(-margin, -margin, margin, margin)))
+        return;
+    // A long slanting side has a bounding box of a million pixels on a large
+    // screen; reporting it in short pieces keeps a drag's repaint near the line.
+    constexpr double piece = 48.0;
+    const double dx = end.x() - start.x();
+    const double dy = end.y() - start.y();
+    const int pieces = std::max(1, int(std::ceil(std::max(std::abs(dx), std::abs(dy)) / piece)));
+    for (int k = 0; k < pieces; ++k) {
+        const QPointF a(start.x() + dx * k / pieces, start.y() + dy * k / pieces);
+        const QPointF b(start.x() + dx * (k + 1) / pieces, start.y() + dy * (k + 1) / pieces);
+        Q_EMIT areaChanged(QRectF(a, b).normalized().adjusted(-margin, -margin, margin, margin));
+    }
+}
+
+template<typename Change> void CanvasView::changeMarker(Marker which, Change change)
+{
+    MarkerState &marker = m_markers[size_t(which)];
+    const int border = markerLooks[size_t(which)].borderWidth;
+    if (marker.visible)
+        Q_EMIT areaChanged(markerBounds(marker, border));
+    change(marker);
+    if (marker.visible)
+        Q_EMIT areaChanged(markerBounds(marker, border));
+}
+
+void CanvasView::setMarkerSize(Marker which, QSizeF size)
+{
+    changeMarker(which, [&](MarkerState &marker) { marker.box.setSize(size); });
+}
+
+void CanvasView::placeMarker(Marker which, QPointF topLeft)
+{
+    changeMarker(which, [&](MarkerState &marker) { marker.box.moveTopLeft(topLeft); });
+}
+
+void CanvasView::setMarkerVisible(Marker which, bool visible)
+{
+    changeMarker(which, [&](MarkerState &marker) { marker.visible = visible; });
+}
+
+void CanvasView::hideMarkers()
+{
+    setMarkerVisible(Marker::Corner, false);
+    setMarkerVisible(Marker::Centre, false);
+}
+
+template<typename Change> void CanvasView::changeGuide(int g, Change change)
+{
+    Guide &guide = m_guides[size_t(g)];
+    if (guide.visible)
+        touchedLine(guide.from, guide.to, guideWidth);
+    change(guide);
+    if (guide.visible)
+        touchedLine(guide.from, guide.to, guideWidth);
+}
+
+void CanvasView::setGuideStart(int g, QPointF from)
+{
+    changeGuide(g, [&](Guide &guide) { guide.from = from; });
+}
+
+void CanvasView::setGuideEnd(int g, QPointF to)
+{
+    changeGuide(g, [&](Guide &guide) { guide.to = to; });
+}
+
+void CanvasView::setGuidesVisible(bool visible)
+{
+    for (int g = 0; g < int(m_guides.size()); ++g)
+        changeGuide(g, [&](Guide &guide) { guide.visible = visible; });
+}

@@ -1,0 +1,66 @@
+// The canvas of a workspace window as the pupil sees it: the grid picture, the drawing
+// painted by the same code as a printed page, and what only helps while drawing: the
+// two dotted guides of a corner drag and the markers of the selection (a circle round
+// the corner or the middle taken hold of). It repaints only what a change touched.
+#pragma once
+
+#include "platform/canvasscene.h"
+#include "platform/tiledpicture.h"
+#include "shapes/drawing.h"
+
+#include <array>
+
+class CanvasView : public CanvasScene
+{
+    Q_OBJECT
+public:
+    enum class Marker { Corner, Centre };
+
+    explicit CanvasView(const Drawing &drawing, QObject *parent = nullptr);
+
+    void paint(QPainter &painter, const QRectF &area) const override;
+    Cursor cursor() const override { return m_cursor; }
+    void setCursor(Cursor cursor);
+
+    // Changes are repainted only as far as they lie within extent, the part of the
+    // canvas that can ever be on screen. Until one is given, every change is.
+    void setExtent(const QRectF &extent) { m_extent = extent; }
+
+    // Back to the start: no guides, no markers, no grid picture, the arrow cursor.
+    void reset();
+
+    const TiledPixmap &background() const { return m_background; }
+    void setBackground(const TiledPixmap &picture);
+
+    struct MarkerState {
+        QRectF box; // the circle's bounding box
+        bool visible = false;
+    };
+    const MarkerState &marker(Marker which) const { return m_markers[size_t(which)]; }
+    void setMarkerSize(Marker which, QSizeF size);
+    void placeMarker(Marker which, QPointF topLeft);
+    void setMarkerVisible(Marker which, bool visible);
+    void hideMarkers();
+
+    // A guide runs from where the grabbed corner would go to a corner it stays joined to.
+    struct Guide {
+        QPointF from, to;
+        bool visible = false;
+    };
+    const Guide &guide(int g) const { return m_guides[size_t(g)]; }
+    void setGuideStart(int g, QPointF from);
+    void setGuideEnd(int g, QPointF to);
+    void setGuidesVisible(bool visible);
+
+private:
+    void touchedLine(QPointF from, QPointF to, int width);
+    template<typename Change> void changeMarker(Marker which, Change change);
+    template<typename Change> void changeGuide(int g, Change change);
+
+    const Drawing &m_drawing;
+    TiledPixmap m_background;
+    std::array<MarkerState, 2> m_markers;
+    std::array<Guide, 2> m_guides;
+    Cursor m_cursor = Cursor::Arrow;
+    QRectF m_extent;
+};
