@@ -1,6 +1,6 @@
 #include "drawingfile.h"
 
-#include "platform/colorvalue.h"
+#include "colorvalue.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/textvalues.h"
@@ -219,7 +219,7 @@ ShapeList shapesFromRecords(
         const DrawnShape &fallback = i == 0 ? standIn : shapes.front();
         DrawnShape shape;
         for (int c = 0; c < kind.corners; ++c) {
-            const auto [x, y] = table.cornerAsLineEnd(i, c);
+            const auto [x, y] = table.cornerAsPoint(i, c);
             const FloatPoint was = fallback.corners[size_t(c)];
             shape.corners[size_t(c)] = { x.value_or(was.x), y.value_or(was.y) };
         }

@@ -25,7 +25,7 @@ QPointF ShapeTable::corner(int i, int c) const
         cornerTextValue(shape.fourthCorner.y).value_or(0.0) };
 }
 
-std::array<std::optional<float>, 2> ShapeTable::cornerAsLineEnd(int i, int c) const
+std::array<std::optional<float>, 2> ShapeTable::cornerAsPoint(int i, int c) const
 {
     if (c < 3) {
         const FloatPoint p = (*this)[i].corners[size_t(c)];

@@ -40,9 +40,9 @@ struct ShapeTable {
     // Corner c (0 for corner 1 … 3 for corner 4) of shape i, as double precision.
     // A corner-4 text that is no number reads as 0 here.
     QPointF corner(int i, int c) const;
-    // The same corner when it becomes a line end: single precision, each coordinate
+    // The same corner as a drawing holds it: single precision, each coordinate
     // empty where a corner-4 text is no number or beyond single precision.
-    std::array<std::optional<float>, 2> cornerAsLineEnd(int i, int c) const;
+    std::array<std::optional<float>, 2> cornerAsPoint(int i, int c) const;
     // Stores a corner; corner 4 is turned into its text form.
     void setCorner(int i, int c, float x, float y);
     // The mean of the first `corners` corners.

@@ -1,7 +1,5 @@
 #include "widgets.h"
 
-#include "colorvalue.h"
-
 #include <QAction>
 #include <QGuiApplication>
 #include <QPushButton>
@@ -42,20 +40,18 @@ QRect twipsRect(int left, int top, int width, int height)
         twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
 }
 
-void setFaceColor(QWidget *widget, quint32 bgr)
+void setFaceColor(QWidget *widget, const QColor &color)
 {
     QPalette palette = widget->palette();
-    const QColor color = colorvalue::toQColor(bgr);
     palette.setColor(QPalette::Button, color);
     palette.setColor(QPalette::Window, color);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }
 
-void setTextColor(QWidget *widget, quint32 bgr)
+void setTextColor(QWidget *widget, const QColor &color)
 {
     QPalette palette = widget->palette();
-    const QColor color = colorvalue::toQColor(bgr);
     palette.setColor(QPalette::WindowText, color);
     palette.setColor(QPalette::ButtonText, color);
     palette.setColor(QPalette::Text, color);

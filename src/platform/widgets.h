@@ -31,9 +31,9 @@ namespace widgets
 int twipsToPixels(int twips);
 QRect twipsRect(int left, int top, int width, int height);
 
-// The face of a graphical button shows its background colour (0x00BBGGRR).
-void setFaceColor(QWidget *widget, quint32 bgr);
-void setTextColor(QWidget *widget, quint32 bgr);
+// The face of a graphical button shows its background colour.
+void setFaceColor(QWidget *widget, const QColor &color);
+void setTextColor(QWidget *widget, const QColor &color);
 
 // The frame that a window manager has put round a top-level window, title bar
 // included: empty until the window has been shown under one, and empty without one.

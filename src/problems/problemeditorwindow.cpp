@@ -86,7 +86,7 @@ void ProblemEditorWindow::buildControls()
     m_label2->setObjectName(QStringLiteral("Label2"));
     m_label2->setGeometry(widgets::twipsRect(2160, 0, 2295, 495));
     m_label2->setTextFormat(Qt::PlainText);
-    widgets::setTextColor(m_label2, 0x000000FF);
+    widgets::setTextColor(m_label2, QColor(255, 0, 0));
 
     m_text = new QPlainTextEdit(client);
     m_text->setObjectName(QStringLiteral("Text1"));

@@ -10,13 +10,6 @@ ShapeKind makeTriangle()
     ShapeKind kind;
     kind.corners = 3;
     kind.sides = { { { 0, 1 }, { 0, 2 }, { 1, 2 }, { 0, 0 } } };
-    kind.cornerEnds = { {
-        { LineEnd { 1, true }, LineEnd { 0, true } },
-        { LineEnd { 2, true }, LineEnd { 0, false } },
-        { LineEnd { 1, false }, LineEnd { 2, false } },
-        {},
-    } };
-    kind.storedFrom = { LineEnd { 0, true }, LineEnd { 0, false }, LineEnd { 1, false }, {} };
     kind.guideAnchors = { { { 2, 1 }, { 2, 0 }, { 0, 1 }, { 0, 0 } } };
     // The apex sits at 60 degrees from the base.
     const double theta = 60 * roundedPi / 180;
@@ -56,14 +49,6 @@ ShapeKind makeQuadrilateral()
     ShapeKind kind;
     kind.corners = 4;
     kind.sides = { { { 0, 1 }, { 1, 2 }, { 2, 3 }, { 3, 0 } } };
-    kind.cornerEnds = { {
-        { LineEnd { 3, false }, LineEnd { 0, true } },
-        { LineEnd { 1, true }, LineEnd { 0, false } },
-        { LineEnd { 1, false }, LineEnd { 2, true } },
-        { LineEnd { 3, true }, LineEnd { 2, false } },
-    } };
-    kind.storedFrom
-        = { LineEnd { 0, true }, LineEnd { 1, true }, LineEnd { 2, true }, LineEnd { 3, true } };
     kind.guideAnchors = { { { 1, 3 }, { 2, 0 }, { 1, 3 }, { 2, 0 } } };
     kind.standardCorners
         = { QPointF(100, 400), QPointF(400, 400), QPointF(400, 100), QPointF(100, 100) };

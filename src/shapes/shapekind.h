@@ -10,22 +10,12 @@
 // files, must come out at the same pixels.
 inline constexpr double roundedPi = 3.141593;
 
-// One end of a side line: which side (0 to 3) and which end.
-struct LineEnd {
-    int line = 0;
-    bool start = true;
-};
-
 struct ShapeKind {
     int corners = 3;
 
     // Side layout: side line j runs from corner sides[j][0] to corner sides[j][1]
     // (corners counted from 0).
     std::array<std::array<int, 2>, 4> sides {};
-    // The two line ends that make corner c, in the order in which they are set.
-    std::array<std::array<LineEnd, 2>, 4> cornerEnds {};
-    // The line end from which the table reads corner c back.
-    std::array<LineEnd, 4> storedFrom {};
     // The corners on which the two dotted guides are anchored when corner c is grabbed.
     std::array<std::array<int, 2>, 4> guideAnchors {};
     // Shape 0's corners in layout units at scale 1.

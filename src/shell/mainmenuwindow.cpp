@@ -26,7 +26,7 @@ struct ButtonLook {
     const char *name;
     QString caption;
     QRect twips;
-    quint32 face;
+    QColor face;
     const QString &family;
     bool bold;
     QString tooltip;
@@ -67,19 +67,19 @@ void MainMenuWindow::buildControls()
 {
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    widgets::setFaceColor(client, 0x00FFFFC0);
+    widgets::setFaceColor(client, QColor(192, 255, 255));
     client->setFixedSize(widgets::twipsToPixels(8985), widgets::twipsToPixels(6780));
     setCentralWidget(client);
 
     auto *triangle = makeMenuButton(client,
-        { "Command1", QStringLiteral("三角形"), QRect(720, 840, 3015, 1215), 0x00FFFF00,
+        { "Command1", QStringLiteral("三角形"), QRect(720, 840, 3015, 1215), QColor(0, 255, 255),
             fonts::pMincho, false, QStringLiteral("三角形の学習ができるよ") });
     auto *quadrilateral = makeMenuButton(client,
-        { "Command2", QStringLiteral("四角形"), QRect(720, 2160, 3015, 1215), 0x0000FFFF,
+        { "Command2", QStringLiteral("四角形"), QRect(720, 2160, 3015, 1215), QColor(255, 255, 0),
             fonts::pMincho, false, QStringLiteral("四角形の学習ができるよ。") });
     auto *editor = makeMenuButton(client,
-        { "Command3", QStringLiteral("問題をつくる"), QRect(720, 3600, 3015, 1095), 0x00FF00FF,
-            fonts::mincho, true,
+        { "Command3", QStringLiteral("問題をつくる"), QRect(720, 3600, 3015, 1095),
+            QColor(255, 0, 255), fonts::mincho, true,
             QStringLiteral("三角形や四角形の問題が作れるよ。直すこともできるよ。") });
     // Each button runs exactly what its menu item runs.
     widgets::bindButton(triangle, m_openTriangles);
@@ -90,18 +90,18 @@ void MainMenuWindow::buildControls()
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setGeometry(widgets::twipsRect(4680, 840, 3015, 2175));
     frame->setFont(fonts::designFont(fonts::mincho, 15.75, true));
-    widgets::setFaceColor(frame, 0x00FFFFC0);
-    widgets::setTextColor(frame, 0x000000FF);
+    widgets::setFaceColor(frame, QColor(192, 255, 255));
+    widgets::setTextColor(frame, QColor(255, 0, 0));
 
     auto *on = makeMenuButton(frame,
-        { "Option1", QStringLiteral("問題をする"), QRect(240, 600, 2535, 495), 0x0000FF00,
+        { "Option1", QStringLiteral("問題をする"), QRect(240, 600, 2535, 495), QColor(0, 255, 0),
             fonts::mincho, true, QStringLiteral("作った問題ができるよ") });
     auto *off = makeMenuButton(frame,
-        { "Option2", QStringLiteral("問題はしない"), QRect(240, 1320, 2535, 495), 0x0000FF00,
+        { "Option2", QStringLiteral("問題はしない"), QRect(240, 1320, 2535, 495), QColor(0, 255, 0),
             fonts::mincho, true, QStringLiteral("問題はでてこないよ") });
     for (QPushButton *option : { on, off }) {
         option->setCheckable(true);
-        widgets::setTextColor(option, 0x00000000);
+        widgets::setTextColor(option, QColor(0, 0, 0));
         widgets::announceAsRadioButton(option);
     }
     auto *options = new QButtonGroup(frame);

@@ -23,9 +23,9 @@ const InputDialog::Design &InputDialog::compassDesign()
         { QStringLiteral("はんけい"), QRect(600, 960, 1215, 375), fonts::pGothic, 14.25, true },
         { QString(), QRect(1920, 840, 1095, 495), fonts::pGothic, 15.75 },
         { QStringLiteral("OK"), QRect(4200, 840, 1815, 495), fonts::pGothic, 14.25, true },
-        0x00000000,
+        QColor(0, 0, 0),
         false,
-        0x0000FFFF,
+        QColor(255, 255, 0),
     };
     return design;
 }
@@ -43,9 +43,9 @@ const InputDialog::Design &InputDialog::protractorDesign()
         { QStringLiteral("かくど"), QRect(240, 960, 1095, 495), fonts::pGothic, 15.75, true },
         { QString(), QRect(1320, 840, 1095, 495), fonts::pGothic, 15.75 },
         { QStringLiteral("OK"), QRect(3480, 840, 1695, 495), fonts::pGothic, 15.75, true },
-        0x000000FF,
+        QColor(255, 0, 0),
         true,
-        0x00FFFF00,
+        QColor(0, 255, 255),
     };
     return design;
 }

@@ -24,9 +24,9 @@ public:
         QString name, caption;
         QSize twips;
         Text instructions, label, box, ok;
-        quint32 labelColor; // 0x00BBGGRR
+        QColor labelColor;
         bool labelCentred;
-        quint32 okFace;
+        QColor okFace;
     };
     static const Design &compassDesign();
     static const Design &protractorDesign();

@@ -58,7 +58,7 @@ private:
     QWidget *m_panel;
 };
 
-QFrame *makePanel(QWidget *parent, quint32 face)
+QFrame *makePanel(QWidget *parent, const QColor &face)
 {
     auto *panel = new QFrame(parent);
     widgets::setFaceColor(panel, face);
@@ -114,7 +114,7 @@ WorkspaceWindow::WorkspaceWindow(const ShapeKind &kind, WorkspaceMemory &memory,
     setObjectName(kind.texts.windowName);
     setWindowTitle(kind.texts.caption);
     setAttribute(Qt::WA_DeleteOnClose);
-    widgets::setFaceColor(this, 0x00FFFFFF);
+    widgets::setFaceColor(this, QColor(255, 255, 255));
     buildMenus();
     buildControls();
     orderForKeyboard();
@@ -140,7 +140,7 @@ QMenu *WorkspaceWindow::addMenu(QMenu *parent, const QString &name, const QStrin
 }
 
 QAbstractButton *WorkspaceWindow::addButton(QWidget *parent, layout::Control control,
-    const QString &caption, quint32 face, const QString &tooltip, QAction *command, bool bold)
+    const QString &caption, const QColor &face, const QString &tooltip, QAction *command, bool bold)
 {
     QPushButton *button = widgets::makeButton(parent, QString(), caption, tooltip);
     placed(button, control);
@@ -231,25 +231,25 @@ void WorkspaceWindow::buildControls()
     auto *client = new QWidget(this);
     setCentralWidget(client);
 
-    QFrame *tool = placed(makePanel(client, 0x00C0C0C0), Control::ToolColumn);
-    addButton(
-        tool, Control::NewShape, t.newShapeCaption, 0x0000FF00, t.newShapeTooltip, a.newShape);
-    addButton(tool, Control::Load, QStringLiteral("よみこむ"), 0x00FF00FF,
+    QFrame *tool = placed(makePanel(client, QColor(192, 192, 192)), Control::ToolColumn);
+    addButton(tool, Control::NewShape, t.newShapeCaption, QColor(0, 255, 0), t.newShapeTooltip,
+        a.newShape);
+    addButton(tool, Control::Load, QStringLiteral("よみこむ"), QColor(255, 0, 255),
         QStringLiteral("今まで作ったものをよみこめるよ。"), a.load);
-    addButton(tool, Control::ShowProblems, QStringLiteral("もんだい"), 0x00FFFFFF,
+    addButton(tool, Control::ShowProblems, QStringLiteral("もんだい"), QColor(255, 255, 255),
         QStringLiteral("もんだいがでるよ"), a.showProblems, true);
-    addButton(tool, Control::Save, QStringLiteral("ほぞん"), 0x00FF00FF,
+    addButton(tool, Control::Save, QStringLiteral("ほぞん"), QColor(255, 0, 255),
         QStringLiteral("作ったものを保存できるよ。"), a.save);
-    addButton(tool, Control::HideGrid, QStringLiteral("方眼をけす"), 0x00FFFF00,
+    addButton(tool, Control::HideGrid, QStringLiteral("方眼をけす"), QColor(0, 255, 255),
         QStringLiteral("方眼をけします。"), a.hideGrid);
-    addButton(tool, Control::ShowGrid, QStringLiteral("方眼をだす"), 0x00FFFF00,
+    addButton(tool, Control::ShowGrid, QStringLiteral("方眼をだす"), QColor(0, 255, 255),
         QStringLiteral("方眼を出します。"), a.showGrid);
 
-    QFrame *settings = placed(makePanel(tool, 0x00FFFFC0), Control::SettingsPanel);
+    QFrame *settings = placed(makePanel(tool, QColor(192, 255, 255)), Control::SettingsPanel);
     follow(a.settings, settings,
         [settings](const QAction *state) { settings->setVisible(state->isEnabled()); });
-    addButton(
-        settings, Control::Colour, QStringLiteral("色"), 0x0000FF00, t.colourTooltip, a.color);
+    addButton(settings, Control::Colour, QStringLiteral("色"), QColor(0, 255, 0), t.colourTooltip,
+        a.color);
     const QString widthTooltips[]
         = { QStringLiteral("線がほそい"), QStringLiteral("線はふつうの太さ"),
               QStringLiteral("線は太い"), QStringLiteral("線はもっと太い") };
@@ -259,7 +259,7 @@ void WorkspaceWindow::buildControls()
     for (size_t k = 0; k < a.widthOption.size(); ++k) {
         QAction *option = a.widthOption[k];
         QAbstractButton *button = addButton(settings, layout::widthOptions[k], option->text(),
-            0x0000FF00, widthTooltips[k], option, k == 3);
+            QColor(0, 255, 0), widthTooltips[k], option, k == 3);
         widthOptions->addButton(button, int(k));
         widgets::announceAsRadioButton(button);
     }
@@ -273,21 +273,21 @@ void WorkspaceWindow::buildControls()
     connect(widthOptions, &QButtonGroup::buttonToggled, this, tabStopOnPressed);
     // The caption is cut short to fit; a screen reader says the whole word.
     m_placed[size_t(Control::WidthThickest)]->setAccessibleName(QStringLiteral("もっとふとい"));
-    addButton(settings, Control::DeleteShape, QStringLiteral("けす"), 0x0000FF00, t.deleteTooltip,
-        a.deleteShape);
-    addButton(tool, Control::RestoreShapes, QStringLiteral("もどす"), 0x0000FF00, t.restoreTooltip,
-        a.restoreShapes);
+    addButton(settings, Control::DeleteShape, QStringLiteral("けす"), QColor(0, 255, 0),
+        t.deleteTooltip, a.deleteShape);
+    addButton(tool, Control::RestoreShapes, QStringLiteral("もどす"), QColor(0, 255, 0),
+        t.restoreTooltip, a.restoreShapes);
 
-    QFrame *instruments = placed(makePanel(tool, 0x00C0FFFF), Control::InstrumentPanel);
-    addButton(instruments, Control::Compass, QStringLiteral("コンパス"), 0x0000FFFF,
+    QFrame *instruments = placed(makePanel(tool, QColor(255, 255, 192)), Control::InstrumentPanel);
+    addButton(instruments, Control::Compass, QStringLiteral("コンパス"), QColor(255, 255, 0),
         QStringLiteral("コンパスで円がかけるよ"), a.compass, true);
-    addButton(instruments, Control::EraseCircles, QStringLiteral("円をけす"), 0x0000FFFF,
+    addButton(instruments, Control::EraseCircles, QStringLiteral("円をけす"), QColor(255, 255, 0),
         t.eraseCirclesTooltip, a.eraseCircles);
-    addButton(instruments, Control::Protractor, QStringLiteral("ぶんどき"), 0x0000FFFF,
+    addButton(instruments, Control::Protractor, QStringLiteral("ぶんどき"), QColor(255, 255, 0),
         t.protractorTooltip, a.protractor, true);
-    addButton(instruments, Control::ClearProtractor, QStringLiteral("ぶんどきをけす"), 0x0000FFFF,
-        t.clearProtractorTooltip, a.clearProtractor);
-    addButton(tool, Control::Back, QStringLiteral("もどる"), 0x000000FF,
+    addButton(instruments, Control::ClearProtractor, QStringLiteral("ぶんどきをけす"),
+        QColor(255, 255, 0), t.clearProtractorTooltip, a.clearProtractor);
+    addButton(tool, Control::Back, QStringLiteral("もどる"), QColor(255, 0, 0),
         QStringLiteral("おわりにする。"), a.back)
         ->setAccessibleName(QStringLiteral("メニューにもどる"));
 
@@ -314,7 +314,7 @@ void WorkspaceWindow::buildProblemPanel()
     const ShapeKind::Texts &t = m_controller->kind().texts;
     WorkspaceActions &a = m_controller->actions();
 
-    QFrame *panel = placed(makePanel(m_canvas, 0x00FFFFFF), Control::ProblemPanel);
+    QFrame *panel = placed(makePanel(m_canvas, QColor(255, 255, 255)), Control::ProblemPanel);
     m_problemPanel = panel;
     panel->setFrameStyle(QFrame::Box | QFrame::Plain);
     panel->setLineWidth(problemPanelBorder);
@@ -336,14 +336,14 @@ void WorkspaceWindow::buildProblemPanel()
     auto *hint
         = placed(new QLabel(QStringLiteral("クリックするときえます"), panel), Control::ProblemHint);
     hint->setAlignment(Qt::AlignCenter);
-    widgets::setTextColor(hint, 0x00FF0000);
+    widgets::setTextColor(hint, QColor(0, 0, 255));
     hint->installEventFilter(hider);
 
     // Two buttons read "もどる"; a screen reader tells them apart.
-    addButton(panel, Control::PreviousProblem, QStringLiteral("もどる"), 0x00FF00FF,
+    addButton(panel, Control::PreviousProblem, QStringLiteral("もどる"), QColor(255, 0, 255),
         t.previousProblemTooltip, a.previousProblem)
         ->setAccessibleName(QStringLiteral("前の問題にもどる"));
-    addButton(panel, Control::NextProblem, QStringLiteral("次の問題"), 0x00FFFF80,
+    addButton(panel, Control::NextProblem, QStringLiteral("次の問題"), QColor(128, 255, 255),
         QStringLiteral("次の問題がでてきます。"), a.nextProblem);
 }
 

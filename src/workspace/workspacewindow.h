@@ -56,7 +56,7 @@ private:
 
     QMenu *addMenu(QMenu *parent, const QString &name, const QString &caption);
     QAbstractButton *addButton(QWidget *parent, layout::Control control, const QString &caption,
-        quint32 face, const QString &tooltip, QAction *command, bool bold = false);
+        const QColor &face, const QString &tooltip, QAction *command, bool bold = false);
     template<typename Widget> Widget *placed(Widget *widget, layout::Control control);
 
     Navigation &m_navigation;

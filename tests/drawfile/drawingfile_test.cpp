@@ -75,6 +75,19 @@ TEST(DrawingFile, EveryValueSurvivesARoundTrip)
         ASSERT_TRUE(read);
         expectSameDrawing(*read, table);
         EXPECT_EQ(writeDrawing(*read, *kind), bytes);
+
+        // Through a drawing and back, as a window loads and saves: what the shapes
+        // cannot show (corner 4 that is no number, a width below 1) keeps its bytes.
+        ShapeTable odd = table;
+        odd[3].width = 0;
+        odd[4].width = -7;
+        DrawnShape standIn;
+        standIn.corners = { { { 1, 2 }, { 3, 4 }, { 5, 6 }, { 7, 8 } } };
+        standIn.width = 3;
+        const ShapeList drawn = drawingfile::shapesFromRecords(odd, *kind, standIn);
+        EXPECT_EQ(drawn[4].width, odd[0].width) << "drawn at shape 0's width";
+        EXPECT_EQ(
+            writeDrawing(drawingfile::recordsOf(drawn, *kind), *kind), writeDrawing(odd, *kind));
     }
     // How the values are spelled: plain decimals, corner 4 quoted as it is held.
     const QByteArray squares = writeDrawing(fullTable(quadrilateralKind()), quadrilateralKind());

@@ -1,5 +1,5 @@
-// Colours are kept as 32-bit values 0x00BBGGRR (red in the lowest byte), the form in
-// which drawing files store them; these helpers cross over to QColor at the edges.
+// Drawing files keep colours as 32-bit values 0x00BBGGRR, red in the lowest byte;
+// the program everywhere else holds a QColor.
 #pragma once
 
 #include <QColor>
