@@ -3,6 +3,7 @@
 // widths and corner-4 texts within the reader's limits), and must come back
 // when it is written and read again: the same bytes from the second write, and
 // the same table but for the rounding of coordinates to the writer's precision.
+// Turned into a drawing and back, it must give the same bytes as well.
 #include "drawfile/drawingfile.h"
 
 #include <cmath>
@@ -76,6 +77,15 @@ void readWriteRead(QByteArrayView data, const ShapeKind &kind)
     for (int i = 0; i < ShapeTable::size; ++i)
         check(sameShape((*again)[i], (*read)[i]));
     check(drawingfile::writeDrawing(*again, kind) == written);
+
+    // Loaded into a window and saved untouched, the drawing keeps the file's bytes,
+    // also where it could not show what the file said.
+    DrawnShape standIn;
+    standIn.width = 3;
+    const ShapeList shapes = drawingfile::shapesFromRecords(*read, kind, standIn);
+    for (const DrawnShape &shape : shapes)
+        check(shape.width >= 1 && shape.width <= drawingfile::widthLimit);
+    check(drawingfile::writeDrawing(drawingfile::recordsOf(shapes, kind), kind) == written);
 }
 
 } // namespace
