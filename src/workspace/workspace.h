@@ -12,9 +12,10 @@
 
 struct ProgramState;
 
-// What the commands on offer depend on, beyond the shapes and the program-wide state,
-// for one opening of the window. Nothing reads it back from the actions: the
-// controller sets every action's enabled and checked state from it, in one place.
+// What the commands on offer depend on, beyond the drawing, the history and the
+// program-wide state, for one opening of the window. Nothing reads it back from the
+// actions: the controller sets every action's enabled and checked state from these,
+// in one place.
 struct CommandState {
     bool cornerPicked = false; // the protractor can be laid at the corner last pressed
     bool armsShown = false; // the protractor is out and can be removed
