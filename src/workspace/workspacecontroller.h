@@ -53,6 +53,7 @@ public:
     // selected by a pixel (with Shift, or while snapping to the grid, by a square);
     // Enter draws the armed compass's circle at the selected corner; Escape lets a
     // drag go where it began. False for a key the canvas does not take.
+    // (canvaskeys.cpp)
     bool key(int key, Qt::KeyboardModifiers modifiers);
 
     // Puts the shapes of a drawing file's records in place of the window's shapes; the
