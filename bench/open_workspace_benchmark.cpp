@@ -1,6 +1,7 @@
 // Opening a workspace window on a 3840 × 2160 screen: building the window, its load
 // steps (with the grid picture, which the program decodes in the background while
 // the main menu is shown) and the first paint of the whole window.
+#include "platform/gridpicture.h"
 #include "program/navigation.h"
 #include "program/programstate.h"
 #include "shapes/shapekind.h"
@@ -31,6 +32,12 @@ void openWorkspace(benchmark::State &state, const ShapeKind &kind, bool firstTim
     WorkspaceMemory memory(kind);
     NoNavigation navigation;
     int height = 2160;
+    // The benchmark library runs a case several times (to settle the number of
+    // iterations, and once per repetition), each run from 2160 again: the picture the
+    // last run kept would serve this run's first openings. Asking for a picture that
+    // is not there makes the program forget it.
+    if (firstTime)
+        (void)loadGridPicture(QStringLiteral("no-such-picture.gif"), QSize(), 0);
     for (auto _ : state) {
         if (firstTime)
             ++height;

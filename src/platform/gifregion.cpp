@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -98,6 +99,61 @@ const ColorMapObject *coloursOf(const GifFileType &gif)
     return gif.Image.ColorMap ? gif.Image.ColorMap : gif.SColorMap;
 }
 
+// Reads the rest of the image's code blocks without decoding them. A file cut short
+// ends before its last block, so it is still told from a whole one.
+[[nodiscard]] bool skipRestOfImage(GifFileType *gif)
+{
+    GifByteType *block = nullptr; // its length, then its bytes
+    do {
+        if (DGifGetCodeNext(gif, &block) == GIF_ERROR)
+            return false;
+    } while (block);
+    return true;
+}
+
+// Every bit set in any of the indices.
+GifPixelType bitsUsed(const std::vector<GifPixelType> &line)
+{
+    // Eight indices at a time: the row is as wide as the picture, and this runs on
+    // every row decoded.
+    std::uint64_t bits = 0;
+    size_t i = 0;
+    for (; i + 8 <= line.size(); i += 8) {
+        std::uint64_t eight = 0;
+        std::memcpy(&eight, line.data() + i, 8);
+        bits |= eight;
+    }
+    for (; i < line.size(); ++i)
+        bits |= line[i];
+    for (int shift = 32; shift >= 8; shift /= 2)
+        bits |= bits >> shift;
+    return GifPixelType(bits);
+}
+
+// Writes the colours of count indices.
+void writeColours(
+    QRgb *to, const GifPixelType *indices, int count, const std::array<QRgb, 256> &colours)
+{
+    for (int x = 0; x < count; ++x)
+        to[x] = colours[indices[x]];
+}
+
+// Hands row y of the part to the collector. Equal indices are equal colours, so a
+// row whose indices repeat every period pixels needs only its first tile width
+// looked up; any other row is looked up whole, and the collector compares colours.
+void collectRow(TileCollector &rows, int y, const GifPixelType *indices, int width, int period,
+    const std::array<QRgb, 256> &colours)
+{
+    if (period > 0 && width > period
+        && std::memcmp(indices + period, indices, size_t(width - period)) == 0) {
+        writeColours(rows.row(y), indices, rows.repeatingRowWidth(), colours);
+        rows.repeatingRowDone(y);
+        return;
+    }
+    writeColours(rows.row(y), indices, width, colours);
+    rows.rowDone(y);
+}
+
 } // namespace
 
 Result<TiledImage, GifRegionError> decodeGifTopLeft(QByteArrayView bytes, QSize part, int period)
@@ -139,24 +195,26 @@ Result<TiledImage, GifRegionError> decodeGifTopLeft(QByteArrayView bytes, QSize 
     const bool writing = plain && !kept.isEmpty();
     if (writing && !rows.begin(kept))
         return unexpected(GifRegionError::Damaged);
-    // Every row is decoded, also those outside the part: only a stream that gives
-    // every pixel tells a whole file from one cut short.
+    // Rows are decoded until the part's last one is in (with interlaced rows, that is
+    // in the last pass); the blocks of the rows below are read, not decoded.
     const RowOrder order(height, image.Interlace);
     std::vector<GifPixelType> line(static_cast<size_t>(width));
     GifPixelType used = 0; // every colour index met, bit by bit
-    for (int streamRow = 0; streamRow < height; ++streamRow) {
+    int partRowsLeft = writing ? kept.height() : -1;
+    int streamRow = 0;
+    for (; streamRow < height && partRowsLeft != 0; ++streamRow) {
         if (DGifGetLine(gif.get(), line.data(), width) == GIF_ERROR)
             return unexpected(GifRegionError::Damaged);
-        for (const GifPixelType index : line)
-            used |= index;
+        used |= bitsUsed(line);
         const int y = order.rowOf(streamRow);
         if (!writing || y >= kept.height())
             continue;
-        QRgb *to = rows.row(y);
-        for (int x = 0; x < kept.width(); ++x)
-            to[x] = colours[line[size_t(x)]];
-        rows.rowDone(y);
+        collectRow(rows, y, line.data(), kept.width(), period, colours);
+        --partRowsLeft;
     }
+    // giflib reads past the image's blocks itself once its last row is decoded.
+    if (streamRow < height && !skipRestOfImage(gif.get()))
+        return unexpected(GifRegionError::Damaged);
     // A table holds a power of two of colours, so an index beyond it sets a bit
     // that no index within it has.
     if (!plain || used >= table->ColorCount)

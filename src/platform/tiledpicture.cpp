@@ -12,11 +12,15 @@ namespace
 // runs of pixels rather than one period at a time.
 constexpr int minimumTileWidth = 512;
 
-// Fills a row of width pixels with the tile row from, over and over.
-void repeatRow(QRgb *to, int width, const QRgb *from, int tileWidth)
+// Fills a row of width pixels whose first written ones repeat across it: each copy
+// doubles what is there, so a wide row takes a few copies, not one per tile.
+void extendRow(QRgb *row, int width, int written)
 {
-    for (int x = 0; x < width; x += tileWidth)
-        std::memcpy(to + x, from, size_t(std::min(tileWidth, width - x)) * sizeof(QRgb));
+    for (int x = written; x < width;) {
+        const int count = std::min(x, width - x);
+        std::memcpy(row + x, row, size_t(count) * sizeof(QRgb));
+        x += count;
+    }
 }
 
 } // namespace
@@ -65,6 +69,7 @@ TileCollector::TileCollector(int period)
 bool TileCollector::begin(QSize size)
 {
     m_size = size;
+    m_repeatingRowWidth = size.width();
     if (m_period <= 0 || size.isEmpty())
         return keepWhole();
     const int periods = (minimumTileWidth + m_period - 1) / m_period;
@@ -74,6 +79,7 @@ bool TileCollector::begin(QSize size)
         m_failed = true;
         return false;
     }
+    m_repeatingRowWidth = tile.width();
     m_tileRowSeen.assign(size_t(tile.height()), false);
     m_row.resize(size_t(size.width()));
     return true;
@@ -91,25 +97,49 @@ void TileCollector::rowDone(int y)
     if (!repeating())
         return;
     const int width = m_size.width();
-    const int tileWidth = m_tile.width();
-    const int tileY = y % m_tile.height();
-    auto *tileRow = reinterpret_cast<QRgb *>(m_tile.scanLine(tileY));
-    const size_t seen = size_t(tileY);
     // A row repeats the period when each pixel equals the one a period before it.
     const bool repeats = width <= m_period
         || std::memcmp(
                m_row.data() + m_period, m_row.data(), size_t(width - m_period) * sizeof(QRgb))
             == 0;
-    if (repeats && !m_tileRowSeen[seen]) {
-        std::memcpy(tileRow, m_row.data(), size_t(tileWidth) * sizeof(QRgb));
-        m_tileRowSeen[seen] = true;
+    if (!repeats || !takeIntoTile(y))
+        keepWholeFrom(y, width);
+}
+
+void TileCollector::repeatingRowDone(int y)
+{
+    if (!repeating()) {
+        extendRow(
+            reinterpret_cast<QRgb *>(m_whole.scanLine(y)), m_size.width(), m_repeatingRowWidth);
         return;
     }
-    if (repeats && std::memcmp(tileRow, m_row.data(), size_t(tileWidth) * sizeof(QRgb)) == 0)
-        return;
+    if (!takeIntoTile(y))
+        keepWholeFrom(y, m_repeatingRowWidth);
+}
+
+// A row that repeats across agrees with the tile when it equals the tile's row,
+// or when it is the first row the tile has for its place, which it then becomes.
+bool TileCollector::takeIntoTile(int y)
+{
+    const int tileY = y % m_tile.height();
+    auto *tileRow = reinterpret_cast<QRgb *>(m_tile.scanLine(tileY));
+    const size_t rowBytes = size_t(m_tile.width()) * sizeof(QRgb);
+    if (m_tileRowSeen[size_t(tileY)])
+        return std::memcmp(tileRow, m_row.data(), rowBytes) == 0;
+    std::memcpy(tileRow, m_row.data(), rowBytes);
+    m_tileRowSeen[size_t(tileY)] = true;
+    return true;
+}
+
+// Row y, of which the first written pixels are in m_row and any beyond them repeat
+// those, is the first that breaks the tile.
+void TileCollector::keepWholeFrom(int y, int written)
+{
     if (!keepWhole())
         return;
-    std::memcpy(m_whole.scanLine(y), m_row.data(), size_t(width) * sizeof(QRgb));
+    auto *to = reinterpret_cast<QRgb *>(m_whole.scanLine(y));
+    std::memcpy(to, m_row.data(), size_t(written) * sizeof(QRgb));
+    extendRow(to, m_size.width(), written);
     m_row = {};
 }
 
@@ -125,9 +155,11 @@ bool TileCollector::keepWhole()
     if (repeating()) {
         for (int y = 0; y < m_size.height(); ++y) {
             const int tileRow = y % m_tile.height();
-            if (m_tileRowSeen[size_t(tileRow)])
-                repeatRow(reinterpret_cast<QRgb *>(m_whole.scanLine(y)), m_size.width(),
-                    reinterpret_cast<const QRgb *>(m_tile.constScanLine(tileRow)), m_tile.width());
+            if (!m_tileRowSeen[size_t(tileRow)])
+                continue;
+            auto *to = reinterpret_cast<QRgb *>(m_whole.scanLine(y));
+            std::memcpy(to, m_tile.constScanLine(tileRow), size_t(m_tile.width()) * sizeof(QRgb));
+            extendRow(to, m_size.width(), m_tile.width());
         }
     }
     m_tile = QImage();

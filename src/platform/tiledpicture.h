@@ -54,6 +54,14 @@ public:
     QRgb *row(int y);
     // Row y has been written whole.
     void rowDone(int y);
+    // How many pixels from the left make a row that repeats every period pixels
+    // across: the tile's width. A caller that knows a row does so (from the colour
+    // indices it came from, say) writes only these and calls repeatingRowDone, which
+    // spares converting and comparing the rest of a wide row.
+    int repeatingRowWidth() const { return m_repeatingRowWidth; }
+    // Row y has been written as far as repeatingRowWidth(), and repeats every period
+    // pixels across.
+    void repeatingRowDone(int y);
     // The picture; a null tile when memory ran out or a row never came.
     TiledImage take();
 
@@ -61,8 +69,11 @@ private:
     // Still keeping one tile, as every row so far has repeated it.
     bool repeating() const { return !m_tile.isNull(); }
     bool keepWhole();
+    bool takeIntoTile(int y);
+    void keepWholeFrom(int y, int written);
 
     int m_period;
+    int m_repeatingRowWidth = 0;
     QSize m_size;
     QImage m_tile;
     std::vector<bool> m_tileRowSeen;

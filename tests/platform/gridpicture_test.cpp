@@ -504,3 +504,78 @@ TEST(GridPicture, RepeatingPartIsHeldAsOneTileAndShownExactly)
         EXPECT_EQ(difference(toPixmap(std::move(*decoded)).toImage(), whole.copy(expected)), "");
     }
 }
+
+// Only the part's rows are decoded: a picture whose code stream ends, with its blocks
+// closed as they should be, right after the part's last row still shows that part,
+// exactly; a part one row taller leaves the canvas plain, as a picture cut short does.
+TEST(GridPicture, PartNeedsOnlyItsOwnRowsDecoded)
+{
+    const GifLayout rowsThere { 300, 40, 2, false, false, true };
+    const QByteArray top = writeGif(rowsThere, somePixels(rowsThere, true, 21));
+    // The same stream under a header that says 90 rows, for the screen and the image.
+    QByteArray gif = top;
+    const qsizetype image = gif.indexOf(char(0x2C), 13 + 3 * 4);
+    ASSERT_GT(image, 0);
+    for (const qsizetype height : { qsizetype(8), image + 7 })
+        gif[height] = char(90);
+    const QImage whole = decodedByQt(top);
+    ASSERT_EQ(whole.size(), QSize(300, 40));
+
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("top.gif"));
+    ASSERT_NO_FATAL_FAILURE(writeBytes(file, gif));
+    for (const auto &[part, shown] :
+        { std::pair { QSize(300, 40), true }, std::pair { QSize(120, 40), true },
+            std::pair { QSize(300, 41), false }, std::pair { QSize(9999, 9999), false } }) {
+        SCOPED_TRACE(std::to_string(part.width()) + "x" + std::to_string(part.height()));
+        Result<TiledImage, GifRegionError> decoded = decodeGifTopLeft(gif, part, 25);
+        ASSERT_EQ(decoded.has_value(), shown);
+        if (!shown)
+            EXPECT_EQ(decoded.error(), GifRegionError::Damaged);
+        else
+            EXPECT_EQ(difference(toPixmap(std::move(*decoded)).toImage(),
+                          whole.copy(QRect(QPoint(0, 0), part))),
+                "");
+        EXPECT_EQ(!loadGridPicture(file, part, 25).isNull(), shown);
+    }
+}
+
+// Whether a part repeats is a matter of its colours, not of the colour indices they
+// come from: the same colour under two indices still repeats, and rows that repeat
+// across but not down are held whole; either way the part is shown exactly.
+TEST(GridPicture, PartRepeatsByItsColoursNotItsIndices)
+{
+    // Two indices in no order at all, with the same colour in the table.
+    const GifLayout twoIndices { 1200, 90, 1, false, false, true };
+    QByteArray oneColour = writeGif(twoIndices, somePixels(twoIndices, false, 31));
+    oneColour.replace(16, 3, oneColour.mid(13, 3));
+    // A square of 32 × 32 across, but only 20 rows down.
+    const GifLayout acrossOnly { 1200, 90, 2, false, false, true };
+    const std::vector<int> square = somePixels({ 32, 20, 2 }, false, 32);
+    std::vector<int> rows;
+    for (int y = 0; y < acrossOnly.height; ++y)
+        for (int x = 0; x < acrossOnly.width; ++x)
+            rows.push_back(square[size_t((y % 20) * 32 + x % 32)]);
+    GifLayout acrossOnlyInterlaced = acrossOnly;
+    acrossOnlyInterlaced.interlaced = true;
+
+    const struct {
+        const char *what;
+        QByteArray gif;
+        bool tiled;
+    } cases[] = {
+        { "one colour under two indices", oneColour, true },
+        { "repeating across only", writeGif(acrossOnly, rows), false },
+        { "repeating across only, interlaced", writeGif(acrossOnlyInterlaced, rows), false },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QImage whole = decodedByQt(c.gif);
+        ASSERT_EQ(whole.size(), QSize(1200, 90));
+        Result<TiledImage, GifRegionError> decoded = decodeGifTopLeft(c.gif, QSize(1000, 80), 32);
+        ASSERT_TRUE(decoded.has_value()) << int(decoded.error());
+        EXPECT_EQ(decoded->tile.size() != QSize(1000, 80), c.tiled);
+        EXPECT_EQ(
+            difference(toPixmap(std::move(*decoded)).toImage(), whole.copy(0, 0, 1000, 80)), "");
+    }
+}

@@ -1,6 +1,7 @@
 #include "platform/tiledpicture.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -64,4 +65,68 @@ TEST(TiledPicture, AreasShowTheWholePicturesPixels)
         }
     }
     EXPECT_TRUE(tiled.toImage() == whole);
+}
+
+// A row its caller knows to repeat across (as the decoder knows from the colour
+// indices) is written only as far as repeatingRowWidth(); the pixels beyond are left
+// as they were, here garbage. The collector keeps the same picture from it as from
+// the whole row: one tile while the picture repeats, and the whole picture, exact,
+// once a row breaks the tile, whether that row repeats across or not.
+TEST(TiledPicture, RowsKnownToRepeatAcrossNeedOnlyTheirFirstTileWidth)
+{
+    const int period = 37;
+    const QSize size(1300, 100);
+    const auto cell
+        = [](int x, int y) { return qRgb((x % 37) * 6, (y % 37) * 6, (x % 37 + y % 37) * 3); };
+    const struct {
+        const char *what;
+        std::function<QRgb(int, int)> pixel;
+        bool tiled;
+    } cases[] = {
+        { "repeating", cell, true },
+        { "a row repeating across breaks the tile",
+            [&](int x, int y) { return cell(x, y == 60 ? 3 : y); }, false },
+        { "repeating down every 20 rows", [&](int x, int y) { return cell(x, y % 20); }, false },
+        { "a row not repeating across",
+            [&](int x, int y) { return x == 900 && y == 50 ? qRgb(1, 2, 3) : cell(x, y); }, false },
+        { "the first row not repeating across",
+            [&](int x, int y) { return x == 1000 && y == 0 ? qRgb(1, 2, 3) : cell(x, y); }, false },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QImage whole(size, QImage::Format_RGB32);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                whole.setPixel(x, y, c.pixel(x, y));
+
+        TileCollector wholeRows(period), shortRows(period);
+        ASSERT_TRUE(wholeRows.begin(size));
+        ASSERT_TRUE(shortRows.begin(size));
+        int rowsGivenShort = 0;
+        for (int y = 0; y < size.height(); ++y) {
+            const auto *from = reinterpret_cast<const QRgb *>(whole.constScanLine(y));
+            std::copy(from, from + size.width(), wholeRows.row(y));
+            wholeRows.rowDone(y);
+
+            QRgb *to = shortRows.row(y);
+            if (!std::equal(from + period, from + size.width(), from)) {
+                std::copy(from, from + size.width(), to);
+                shortRows.rowDone(y);
+                continue;
+            }
+            std::fill(to, to + size.width(), qRgb(255, 0, 255));
+            std::copy(from, from + shortRows.repeatingRowWidth(), to);
+            shortRows.repeatingRowDone(y);
+            ++rowsGivenShort;
+        }
+        EXPECT_GE(rowsGivenShort, size.height() - 1);
+
+        const TiledImage expected = wholeRows.take();
+        TiledImage kept = shortRows.take();
+        ASSERT_FALSE(kept.tile.isNull());
+        EXPECT_EQ(kept.size, size);
+        EXPECT_EQ(kept.tile.size(), expected.tile.size());
+        EXPECT_EQ(kept.tile.size() != size, c.tiled);
+        EXPECT_TRUE(toPixmap(std::move(kept)).toImage() == whole);
+    }
 }
