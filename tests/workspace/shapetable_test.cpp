@@ -277,3 +277,28 @@ TEST(ShapeTable, ReplacingTheDrawingKeepsWhatTheFileCannotSayAndRoundTrips)
     EXPECT_EQ(triangle.drawing().shapeCount(), 1);
     EXPECT_EQ(triangle.drawing().sides(0)[1][0], QPointF(5, 400));
 }
+
+TEST(ShapeTable, WhatIsSavedAndHitIsWhatIsDrawn)
+{
+    // Shape 0 is drawn at width 3 at every opening, and a save says so too, also
+    // when the window was closed from its title bar with another shape selected.
+    Opened triangle(triangleKind());
+    triangle.click(100, 400);
+    triangle.run(triangle.actions().widthOption[3]);
+    triangle.newShape();
+    triangle.click(150, 420); // corner 1 of shape 1
+    triangle.reopen();
+    EXPECT_EQ(triangle.shape(0).width, 3);
+    EXPECT_EQ(triangle.table()[0].width, 3);
+
+    // A corner 4 that a file gives as no number is drawn where shape 0 had it, and
+    // is taken hold of there.
+    Opened square(quadrilateralKind());
+    ShapeTable t = square.table();
+    t[0].fourthCorner = { QStringLiteral("abc"), QStringLiteral("") };
+    square.controller().replaceDrawing(t);
+    ASSERT_EQ(square.shape(0).corners[3], (FloatPoint { 100, 100 }));
+    square.click(101, 99);
+    EXPECT_TRUE(square.cornerMarker().visible);
+    EXPECT_EQ(square.memory.drawing.selection().corner, 3);
+}
