@@ -10,12 +10,7 @@ PrintScene sceneForExport(const ShapeTable &table, const ShapeKind &kind)
 {
     // Shape 0 of a window opened at scale 1, before the load: where a record leaves a
     // corner or a width open, that is what the window keeps.
-    DrawnShape opening;
-    for (int c = 0; c < kind.corners; ++c) {
-        const QPointF corner = kind.standardCorners[size_t(c)];
-        opening.corners[size_t(c)] = { float(corner.x()), float(corner.y()) };
-    }
-    opening.width = drawinglook::sideWidth;
+    const DrawnShape opening = drawinglook::openingShape(kind, 1);
 
     PrintScene scene;
     scene.canvasSize = exportCanvasSize;

@@ -13,8 +13,7 @@ Drawing::Drawing(const ShapeKind &kind, QObject *parent)
 
 QPointF Drawing::corner(int i, int c) const
 {
-    const FloatPoint p = shape(i).corners[size_t(c)];
-    return { p.x, p.y };
+    return shape(i).corners[size_t(c)].point();
 }
 
 QPointF Drawing::centre(int i) const
@@ -43,8 +42,12 @@ void Drawing::touchShape(int i)
     const DrawnShape &s = shape(i);
     if (!s.shown)
         return;
-    for (const auto &[from, to] : sides(i))
-        Q_EMIT strokeChanged(from, to, s.width);
+    // Every move of a drag comes here twice: the sides are read in place.
+    for (int j = 0; j < m_kind.corners; ++j) {
+        const auto [from, to] = m_kind.sides[size_t(j)];
+        Q_EMIT strokeChanged(
+            s.corners[size_t(from)].point(), s.corners[size_t(to)].point(), s.width);
+    }
 }
 
 void Drawing::touchCircle(const CompassCircle &circle)
@@ -59,8 +62,7 @@ void Drawing::touchArms()
     if (!arms.shown)
         return;
     for (const FloatPoint &end : arms.ends)
-        Q_EMIT strokeChanged(
-            QPointF(arms.vertex.x, arms.vertex.y), QPointF(end.x, end.y), drawinglook::armWidth);
+        Q_EMIT strokeChanged(arms.vertex.point(), end.point(), drawinglook::armWidth);
 }
 
 template<typename Change> void Drawing::changeShape(int i, Change change)

@@ -20,6 +20,7 @@
 // must come back at the very pixel it was saved at.
 struct FloatPoint {
     float x = 0, y = 0;
+    QPointF point() const { return { x, y }; }
     bool operator==(const FloatPoint &) const = default;
 };
 

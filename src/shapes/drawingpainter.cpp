@@ -9,11 +9,6 @@
 namespace
 {
 
-QPointF pointOf(FloatPoint p)
-{
-    return { p.x, p.y };
-}
-
 // The sides of shape i, each from one corner to the next.
 template<typename Visit>
 void forEachSide(const DrawingContent &drawing, const ShapeKind &kind, Visit visit)
@@ -22,12 +17,25 @@ void forEachSide(const DrawingContent &drawing, const ShapeKind &kind, Visit vis
         const auto [from, to] = kind.sides[size_t(j)];
         for (const DrawnShape &shape : drawing.shapes)
             if (shape.shown)
-                visit(shape, pointOf(shape.corners[size_t(from)]),
-                    pointOf(shape.corners[size_t(to)]));
+                visit(
+                    shape, shape.corners[size_t(from)].point(), shape.corners[size_t(to)].point());
     }
 }
 
 } // namespace
+
+DrawnShape drawinglook::openingShape(const ShapeKind &kind, float scale)
+{
+    DrawnShape shape;
+    for (int c = 0; c < kind.corners; ++c) {
+        const QPointF corner = kind.standardCorners[size_t(c)];
+        shape.corners[size_t(c)]
+            = { float(double(scale) * corner.x()), float(double(scale) * corner.y()) };
+    }
+    shape.color = drawinglook::sideColor;
+    shape.width = drawinglook::sideWidth;
+    return shape;
+}
 
 void paintCircles(QPainter &painter, const std::vector<CompassCircle> &circles, const QRectF &area)
 {
@@ -63,7 +71,7 @@ void paintArms(QPainter &painter, const ProtractorArms &arms, const QRectF &area
     if (!arms.shown)
         return;
     for (const FloatPoint &end : arms.ends)
-        strokeLine(painter, pointOf(arms.vertex), pointOf(end), drawinglook::armColor,
+        strokeLine(painter, arms.vertex.point(), end.point(), drawinglook::armColor,
             drawinglook::armWidth, area);
 }
 
@@ -88,7 +96,7 @@ QRectF drawnArea(const DrawingContent &drawing, const ShapeKind &kind)
     });
     if (drawing.arms.shown)
         for (const FloatPoint &end : drawing.arms.ends)
-            area |= stroke(pointOf(drawing.arms.vertex), pointOf(end), drawinglook::armWidth);
+            area |= stroke(drawing.arms.vertex.point(), end.point(), drawinglook::armWidth);
     const double half = drawinglook::circleWidth / 2.0;
     for (const CompassCircle &circle : drawing.circles) {
         const double r = std::abs(circle.radius) + half;

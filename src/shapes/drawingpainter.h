@@ -23,6 +23,9 @@ constexpr int armWidth = 2;
 inline const QColor sideColor { 128, 0, 0 };
 constexpr int sideWidth = 3;
 
+// Shape 0 as a window opens with it, at the window's scale (1 for 1016 pixels wide).
+DrawnShape openingShape(const ShapeKind &kind, float scale);
+
 } // namespace drawinglook
 
 // Each paints what of it comes near area, in canvas pixels, antialiased. A view

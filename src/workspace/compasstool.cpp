@@ -43,7 +43,7 @@ void CompassTool::press(FloatPoint p)
     if (radius > 0 && radius <= 32767) {
         const int square = m_workspace.snapSquare();
         const FloatPoint centre = square > 0 ? gridsnap::nearestGridPoint(p, square) : p;
-        m_workspace.drawing.addCircle({ QPointF(centre.x, centre.y), double(radius) });
+        m_workspace.drawing.addCircle({ centre.point(), double(radius) });
     }
     m_dragging.press(p);
 }

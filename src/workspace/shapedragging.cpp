@@ -82,7 +82,7 @@ void ShapeDragging::grabCorner(FloatPoint p)
     for (int c = 0; c < ws.kind.corners; ++c) {
         for (int i = 0; i < drawing.shapeCount(); ++i) {
             const QPointF corner = drawing.corner(i, c);
-            if (!ws.hits(QPointF(p.x, p.y), corner, half, i))
+            if (!ws.hits(p.point(), corner, half, i))
                 continue;
             ws.view.setMarkerVisible(CanvasView::Marker::Corner, true);
             ws.selection().shown = true;
@@ -108,7 +108,7 @@ void ShapeDragging::grabMiddle(FloatPoint p)
     const double half = 20.0 * double(ws.targetScale());
     for (int i = 0; i < ws.drawing.shapeCount(); ++i) {
         const QPointF centre = ws.drawing.centre(i);
-        if (!ws.hits(QPointF(p.x, p.y), centre, half, i))
+        if (!ws.hits(p.point(), centre, half, i))
             continue;
         ws.view.setMarkerVisible(CanvasView::Marker::Centre, true);
         ws.selection().shown = true;
@@ -128,7 +128,7 @@ void ShapeDragging::move(FloatPoint p)
         const FloatPoint target = cornerTarget(p);
         ws.view.setGuidesVisible(true);
         for (int g = 0; g < 2; ++g)
-            ws.view.setGuideStart(g, QPointF(target.x, target.y));
+            ws.view.setGuideStart(g, target.point());
     }
     if ((m_drag & Middle) && ws.drawing.exists(shape)) {
         if (const int square = ws.snapSquare(); square > 0) {

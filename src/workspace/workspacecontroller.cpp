@@ -260,15 +260,7 @@ void WorkspaceController::stepThroughHistory(bool forward)
 void WorkspaceController::placeShapeZero()
 {
     Workspace &ws = m_workspace;
-    const float s = ws.scale();
-    DrawnShape shape;
-    for (int c = 0; c < ws.kind.corners; ++c) {
-        const QPointF corner = ws.kind.standardCorners[size_t(c)];
-        shape.corners[size_t(c)] = { float(double(s) * corner.x()), float(double(s) * corner.y()) };
-    }
-    shape.color = drawinglook::sideColor;
-    shape.width = drawinglook::sideWidth;
-    ws.drawing.setShapes({ shape });
+    ws.drawing.setShapes({ drawinglook::openingShape(ws.kind, ws.scale()) });
 
     sizeMarkers();
 
@@ -331,7 +323,7 @@ void WorkspaceController::move(Qt::MouseButtons buttons, QPointF position)
 {
     const FloatPoint p = canvasPoint(position);
     // The cursor is chosen against where the shapes are before this move.
-    m_view.setCursor(cursorAt(QPointF(p.x, p.y)));
+    m_view.setCursor(cursorAt(p.point()));
     // Only the left button alone drags; other buttons beyond these three do not count.
     if ((buttons & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton)) != Qt::LeftButton)
         return;
