@@ -72,6 +72,15 @@ template<typename Change> void Drawing::changeShape(int i, Change change)
     touchShape(i);
     change(m_content.shapes[size_t(i)]);
     touchShape(i);
+    Q_EMIT shapeChanged(i);
+}
+
+void Drawing::setSelection(const Selection &selection)
+{
+    if (selection == m_selection)
+        return;
+    m_selection = selection;
+    Q_EMIT selectionChanged();
 }
 
 void Drawing::setShapes(ShapeList shapes)
@@ -83,6 +92,19 @@ void Drawing::setShapes(ShapeList shapes)
     m_content.shapes = std::move(shapes);
     for (int i = 0; i < shapeCount(); ++i)
         touchShape(i);
+    Q_EMIT shapesReplaced();
+    setSelection({});
+}
+
+void Drawing::setShape(int i, const DrawnShape &shape)
+{
+    changeShape(i, [&](DrawnShape &s) { s = shape; });
+}
+
+void Drawing::restore(const DrawingSnapshot &snapshot)
+{
+    setShapes(snapshot.shapes);
+    setCircles(snapshot.circles);
 }
 
 void Drawing::addShape(const DrawnShape &shape)
@@ -91,10 +113,13 @@ void Drawing::addShape(const DrawnShape &shape)
         return;
     m_content.shapes.push_back(shape);
     touchShape(shapeCount() - 1);
+    Q_EMIT shapeChanged(shapeCount() - 1);
 }
 
 void Drawing::setCorner(int i, int c, FloatPoint p)
 {
+    if (!exists(i) || shape(i).corners[size_t(c)] == p)
+        return;
     changeShape(i, [&](DrawnShape &s) {
         s.corners[size_t(c)] = p;
         s.asRead.fourthCorner.reset();
@@ -103,6 +128,8 @@ void Drawing::setCorner(int i, int c, FloatPoint p)
 
 void Drawing::moveShape(int i, double dx, double dy)
 {
+    if (dx == 0 && dy == 0)
+        return;
     changeShape(i, [&](DrawnShape &s) {
         for (int c = 0; c < m_kind.corners; ++c) {
             FloatPoint &p = s.corners[size_t(c)];
@@ -114,16 +141,22 @@ void Drawing::moveShape(int i, double dx, double dy)
 
 void Drawing::setShown(int i, bool shown)
 {
+    if (exists(i) && shape(i).shown == shown)
+        return;
     changeShape(i, [&](DrawnShape &s) { s.shown = shown; });
 }
 
 void Drawing::setColor(int i, const QColor &color)
 {
+    if (exists(i) && shape(i).color == color)
+        return;
     changeShape(i, [&](DrawnShape &s) { s.color = color; });
 }
 
 void Drawing::setWidth(int i, int width)
 {
+    if (exists(i) && shape(i).width == std::max(1, width) && !shape(i).asRead.width)
+        return;
     changeShape(i, [&](DrawnShape &s) {
         s.width = std::max(1, width);
         s.asRead.width.reset();
@@ -153,13 +186,19 @@ void Drawing::setArms(const ProtractorArms &arms)
 }
 
 // The grid is painted by each view in its own way (a picture on screen, lines on
-// paper); each sets it up when it changes these.
+// paper); each sets it up when these signal.
 void Drawing::setGridShown(bool shown)
 {
+    if (shown == m_content.gridShown)
+        return;
     m_content.gridShown = shown;
+    Q_EMIT gridChanged();
 }
 
 void Drawing::setGridSize(GridSize size)
 {
+    if (size == m_content.gridSize)
+        return;
     m_content.gridSize = size;
+    Q_EMIT gridChanged();
 }

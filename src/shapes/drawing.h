@@ -72,12 +72,28 @@ struct DrawingContent {
     bool operator==(const DrawingContent &) const = default;
 };
 
-// The selected shape, and the corner of it last taken hold of (0 for corner 1 … 3 for
-// corner 4). The index stays when the selection is not shown.
+// The shapes and circles as they stand: what a step of the history puts back. The
+// protractor's arms and the grid are no part of it; they are never taken back.
+struct DrawingSnapshot {
+    ShapeList shapes;
+    std::vector<CompassCircle> circles;
+    bool operator==(const DrawingSnapshot &) const = default;
+};
+
+// The selected shape, the corner of it last taken hold of (0 for corner 1 … 3 for
+// corner 4), and what the last press or key took hold of. The indices stay when the
+// selection is not shown.
 struct Selection {
+    // A small shape can have a corner and its middle under the pointer at once; then
+    // the press holds both.
+    enum Held : unsigned char { Nothing = 0, Corner = 1, Middle = 2, CornerAndMiddle = 3 };
+
     int shape = 0;
     int corner = 0;
     bool shown = false; // a press found the shape: its settings are offered
+    Held held = Nothing;
+
+    bool holds(Held part) const { return (held & part) != 0; }
     bool operator==(const Selection &) const = default;
 };
 
@@ -105,15 +121,23 @@ public:
     bool gridShown() const { return m_content.gridShown; }
     GridSize gridSize() const { return m_content.gridSize; }
     const Selection &selection() const { return m_selection; }
-    Selection &selection() { return m_selection; }
+    void setSelection(const Selection &selection);
 
-    // The shapes all at once, as a load or an undo gives them.
+    DrawingSnapshot snapshot() const { return { m_content.shapes, m_content.circles }; }
+    // The shapes and circles of a snapshot, as an undo or a redo gives them back.
+    void restore(const DrawingSnapshot &snapshot);
+
+    // The shapes all at once, as an opening or a load gives them. The selection goes:
+    // its shape may be gone or be another shape now.
     void setShapes(ShapeList shapes);
+    // One shape as it was: a gesture let go where it began.
+    void setShape(int i, const DrawnShape &shape);
     // A new shape after the last; none beyond maxShapes.
     void addShape(const DrawnShape &shape);
+    // A corner put where it already is, or a shape moved by nothing, changes nothing:
+    // not even a file's own spelling of corner 4.
     void setCorner(int i, int c, FloatPoint p);
-    // Moves every corner of shape i by (dx, dy); a move by nothing still counts as
-    // taking hold of the shape.
+    // Moves every corner of shape i by (dx, dy).
     void moveShape(int i, double dx, double dy);
     void setShown(int i, bool shown);
     void setColor(int i, const QColor &color);
@@ -134,6 +158,13 @@ Q_SIGNALS:
     void strokeChanged(QPointF from, QPointF to, int width);
     // An area of the canvas that was drawn before a change or is drawn after it.
     void areaChanged(const QRectF &area);
+    // What a shape is or shows changed; shapesReplaced when they all may have (their
+    // number too).
+    void shapeChanged(int i);
+    void shapesReplaced();
+    void selectionChanged();
+    // Whether the grid shows, or its size, changed.
+    void gridChanged();
 
 private:
     template<typename Change> void changeShape(int i, Change change);

@@ -1,6 +1,8 @@
 // An input mode of the workspace canvas. The controller hands every press, move and
-// release of the left button to the tool that is active, one at a time. A tool that
-// is used once (the compass, the protractor) is begun by its command and ends itself,
+// release of the left button to the tool that is active, one at a time. A tool owns
+// the gesture from its press to its release, and can be told to let go of it: then
+// whatever the gesture changed goes back to how the press found it. A tool that is
+// used once (the compass, the protractor) is begun by its command and ends itself,
 // handing the canvas back to the pointer.
 #pragma once
 
@@ -19,4 +21,7 @@ public:
     virtual void move(FloatPoint p) = 0;
     // A button came up at p. Most tools act on the left button only.
     virtual void release(Qt::MouseButton button, FloatPoint p) = 0;
+    // The gesture since the press is let go: nothing it did stays, and the tool stays
+    // armed for another press.
+    virtual void cancel() = 0;
 };

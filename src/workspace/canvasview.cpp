@@ -1,5 +1,7 @@
 #include "canvasview.h"
 
+#include "gridsizes.h"
+#include "platform/gridpicture.h"
 #include "platform/linestroke.h"
 #include "platform/segmentclip.h"
 #include "shapes/drawingpainter.h"
@@ -36,6 +38,14 @@ CanvasView::CanvasView(const Drawing &drawing, QObject *parent)
 {
     connect(&drawing, &Drawing::strokeChanged, this, &CanvasView::touchedLine);
     connect(&drawing, &Drawing::areaChanged, this, &CanvasScene::areaChanged);
+    connect(&drawing, &Drawing::selectionChanged, this, &CanvasView::showSelection);
+    connect(&drawing, &Drawing::shapesReplaced, this, &CanvasView::showSelection);
+    connect(&drawing, &Drawing::shapeChanged, this, [this](int i) {
+        // While a drag hides the markers, a move has nothing to place.
+        if (!m_markersHidden && i == m_drawing.selection().shape)
+            showSelection();
+    });
+    connect(&drawing, &Drawing::gridChanged, this, &CanvasView::showGrid);
 }
 
 void CanvasView::reset()
@@ -45,8 +55,73 @@ void CanvasView::reset()
     for (Guide &guide : m_guides)
         guide = {};
     m_background = {};
+    m_pictureGrid.reset();
+    m_extent = {};
+    m_markersHidden = false;
     Q_EMIT areaChanged(QRectF(-1e6, -1e6, 2e6, 2e6));
     setCursor(Cursor::Arrow);
+}
+
+void CanvasView::setExtent(const QRectF &extent)
+{
+    m_extent = extent;
+    showGrid();
+}
+
+void CanvasView::showGrid()
+{
+    if (!m_drawing.gridShown()) {
+        m_pictureGrid.reset();
+        setBackground({});
+        return;
+    }
+    const QSize size = m_extent.size().toSize();
+    if (size.isEmpty())
+        return;
+    const GridSize grid = m_drawing.gridSize();
+    // The picture was cut to the canvas it was decoded for; only a larger one needs
+    // more of it.
+    if (m_pictureGrid == grid && m_pictureSize.expandedTo(size) == m_pictureSize)
+        return;
+    m_pictureGrid = grid;
+    m_pictureSize = size;
+    setBackground(loadGridPicture(gridsizes::picturePath(grid), size, pixelsPerSquare(grid)));
+}
+
+void CanvasView::setTargetScale(float scale)
+{
+    m_targetScale = scale;
+    setMarkerSize(Marker::Corner, QSizeF(20 * scale, 20 * scale));
+    setMarkerSize(Marker::Centre, QSizeF(40 * scale, 40 * scale));
+    showSelection();
+}
+
+void CanvasView::setMarkersHidden(bool hidden)
+{
+    if (hidden == m_markersHidden)
+        return;
+    m_markersHidden = hidden;
+    showSelection();
+}
+
+void CanvasView::showSelection()
+{
+    const Selection &selection = m_drawing.selection();
+    const bool shown = !m_markersHidden && selection.shown && m_drawing.shown(selection.shape);
+    const float s = m_targetScale;
+    if (shown && selection.holds(Selection::Corner)) {
+        const QPointF corner = m_drawing.corner(selection.shape, selection.corner);
+        const double half = 10.0 * double(s);
+        placeMarker(Marker::Corner, QPointF(float(corner.x() - half), float(corner.y() - half)));
+    }
+    setMarkerVisible(Marker::Corner, shown && selection.holds(Selection::Corner));
+    if (shown && selection.holds(Selection::Middle)) {
+        // The centre is taken in single precision before the box is placed around it.
+        const QPointF centre = m_drawing.centre(selection.shape);
+        placeMarker(
+            Marker::Centre, QPointF(float(centre.x()) - 20 * s, float(centre.y()) - 20 * s));
+    }
+    setMarkerVisible(Marker::Centre, shown && selection.holds(Selection::Middle));
 }
 
 void CanvasView::paint(QPainter &painter, const QRectF &area) const
@@ -133,12 +208,6 @@ void CanvasView::placeMarker(Marker which, QPointF topLeft)
 void CanvasView::setMarkerVisible(Marker which, bool visible)
 {
     changeMarker(which, [&](MarkerState &marker) { marker.visible = visible; });
-}
-
-void CanvasView::hideMarkers()
-{
-    setMarkerVisible(Marker::Corner, false);
-    setMarkerVisible(Marker::Centre, false);
 }
 
 template<typename Change> void CanvasView::changeGuide(int g, Change change)

@@ -1,7 +1,9 @@
 // The canvas of a workspace window as the pupil sees it: the grid picture, the drawing
 // painted by the same code as a printed page, and what only helps while drawing: the
 // two dotted guides of a corner drag and the markers of the selection (a circle round
-// the corner or the middle taken hold of). It repaints only what a change touched.
+// the corner or the middle taken hold of). It follows the drawing's signals: the
+// markers show what the selection holds, the grid picture what the grid is, and it
+// repaints only what a change touched.
 #pragma once
 
 #include "platform/canvasscene.h"
@@ -9,6 +11,7 @@
 #include "shapes/drawing.h"
 
 #include <array>
+#include <optional>
 
 class CanvasView : public CanvasScene
 {
@@ -23,8 +26,9 @@ public:
     void setCursor(Cursor cursor);
 
     // Changes are repainted only as far as they lie within extent, the part of the
-    // canvas that can ever be on screen. Until one is given, every change is.
-    void setExtent(const QRectF &extent) { m_extent = extent; }
+    // canvas that can ever be on screen. Until one is given, every change is, and no
+    // grid picture shows: it is decoded as far as the extent reaches.
+    void setExtent(const QRectF &extent);
 
     // Back to the start: no guides, no markers, no grid picture, the arrow cursor.
     void reset();
@@ -40,7 +44,11 @@ public:
     void setMarkerSize(Marker which, QSizeF size);
     void placeMarker(Marker which, QPointF topLeft);
     void setMarkerVisible(Marker which, bool visible);
-    void hideMarkers();
+    // The markers' size, and their place around a corner or a middle, grow with the
+    // scale of the window's targets.
+    void setTargetScale(float scale);
+    // A drag hides the markers until it is let go; then they show the selection again.
+    void setMarkersHidden(bool hidden);
 
     // A guide runs from where the grabbed corner would go to a corner it stays joined to.
     struct Guide {
@@ -54,6 +62,8 @@ public:
 
 private:
     void touchedLine(QPointF from, QPointF to, int width);
+    void showSelection();
+    void showGrid();
     template<typename Change> void changeMarker(Marker which, Change change);
     template<typename Change> void changeGuide(int g, Change change);
 
@@ -63,4 +73,9 @@ private:
     std::array<Guide, 2> m_guides;
     Cursor m_cursor = Cursor::Arrow;
     QRectF m_extent;
+    float m_targetScale = 1;
+    bool m_markersHidden = false;
+    // The grid the picture shows, and the size it was decoded for.
+    std::optional<GridSize> m_pictureGrid;
+    QSize m_pictureSize;
 };

@@ -40,6 +40,7 @@ void CompassTool::press(FloatPoint p)
     // The radius in pixels is a 16-bit product; one that does not fit, or a radius
     // of 0 or below, draws nothing.
     const int radius = int(program.compassRadius) * perSquare;
+    m_circlesBefore = m_workspace.drawing.circles();
     if (radius > 0 && radius <= 32767) {
         const int square = m_workspace.snapSquare();
         const FloatPoint centre = square > 0 ? gridsnap::nearestGridPoint(p, square) : p;
@@ -61,6 +62,12 @@ void CompassTool::release(Qt::MouseButton button, FloatPoint p)
     } else if (m_workspace.kind.anyReleaseEndsCompass) {
         end();
     }
+}
+
+void CompassTool::cancel()
+{
+    m_dragging.cancel();
+    m_workspace.drawing.setCircles(m_circlesBefore);
 }
 
 void CompassTool::end()

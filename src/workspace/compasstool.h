@@ -22,10 +22,13 @@ public:
     void press(FloatPoint p) override;
     void move(FloatPoint p) override;
     void release(Qt::MouseButton button, FloatPoint p) override;
+    // Takes the press's circle away again; the compass stays armed.
+    void cancel() override;
 
 private:
     void end();
 
     Workspace &m_workspace;
     ShapeDragging &m_dragging;
+    std::vector<CompassCircle> m_circlesBefore; // the circles when the press came
 };

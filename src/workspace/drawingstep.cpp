@@ -1,28 +1,9 @@
 #include "drawingstep.h"
 
-#include "workspace.h"
-
-DrawingSnapshot takeSnapshot(const Workspace &workspace)
-{
-    return { workspace.drawing.shapes(), workspace.drawing.circles() };
-}
-
-void restoreDrawing(Workspace &workspace, const DrawingSnapshot &snapshot)
-{
-    workspace.drawing.setShapes(snapshot.shapes);
-    workspace.drawing.setCircles(snapshot.circles);
-}
-
-void restoreSnapshot(Workspace &workspace, const DrawingSnapshot &snapshot)
-{
-    restoreDrawing(workspace, snapshot);
-    workspace.dropSelection();
-}
-
-DrawingStep::DrawingStep(const QString &text, WorkspaceMemory &memory, DrawingSnapshot before,
-    DrawingSnapshot after, int run)
+DrawingStep::DrawingStep(
+    const QString &text, Drawing &drawing, DrawingSnapshot before, DrawingSnapshot after, int run)
     : QUndoCommand(text)
-    , m_memory(memory)
+    , m_drawing(drawing)
     , m_before(std::move(before))
     , m_after(std::move(after))
     , m_run(run)
@@ -32,7 +13,7 @@ DrawingStep::DrawingStep(const QString &text, WorkspaceMemory &memory, DrawingSn
 bool DrawingStep::mergeWith(const QUndoCommand *other)
 {
     const auto *next = static_cast<const DrawingStep *>(other);
-    if (next->m_run != m_run)
+    if (next->m_run != m_run || &next->m_drawing != &m_drawing)
         return false;
     m_after = next->m_after;
     // Moves that come back to where they began leave nothing to undo.
@@ -42,14 +23,12 @@ bool DrawingStep::mergeWith(const QUndoCommand *other)
 
 void DrawingStep::undo()
 {
-    if (m_memory.shown)
-        restoreSnapshot(*m_memory.shown, m_before);
+    m_drawing.restore(m_before);
 }
 
 void DrawingStep::redo()
 {
     if (std::exchange(m_done, false))
         return;
-    if (m_memory.shown)
-        restoreSnapshot(*m_memory.shown, m_after);
+    m_drawing.restore(m_after);
 }

@@ -1,30 +1,14 @@
 // Undo and redo. Each change a pupil makes to the drawing (a new shape, a corner
 // dragged, a shape moved, a colour or width, a delete or restore, a compass circle
-// or "円をけす", a load) is one step on the history of the window's memory, which
-// outlives the window as the shapes do. A step keeps the shapes and the circles as
-// they were before and after.
+// or "円をけす", a load, an opening that starts the drawing afresh) is one step on the
+// history of the window's memory, which outlives the window as the shapes do. A step
+// keeps the shapes and the circles as they were before and after, and touches nothing
+// but the drawing: the drawing drops its selection, and the views follow its signals.
 #pragma once
 
 #include "shapes/drawing.h"
 
 #include <QUndoCommand>
-#include <vector>
-
-struct Workspace;
-struct WorkspaceMemory;
-
-struct DrawingSnapshot {
-    ShapeList shapes;
-    std::vector<CompassCircle> circles;
-
-    bool operator==(const DrawingSnapshot &) const = default;
-};
-
-DrawingSnapshot takeSnapshot(const Workspace &workspace);
-// Puts the drawing back as it was; the selection goes, as after a load.
-void restoreSnapshot(Workspace &workspace, const DrawingSnapshot &snapshot);
-// The same, keeping the selection: a drag let go where it began.
-void restoreDrawing(Workspace &workspace, const DrawingSnapshot &snapshot);
 
 class DrawingStep : public QUndoCommand
 {
@@ -32,7 +16,7 @@ public:
     // The drawing has changed from before to after already; redo puts after back.
     // Steps of the same run (key moves of one corner or shape, one after another)
     // become one step; -1 is no run.
-    DrawingStep(const QString &text, WorkspaceMemory &memory, DrawingSnapshot before,
+    DrawingStep(const QString &text, Drawing &drawing, DrawingSnapshot before,
         DrawingSnapshot after, int run = -1);
 
     void undo() override;
@@ -41,7 +25,7 @@ public:
     bool mergeWith(const QUndoCommand *other) override;
 
 private:
-    WorkspaceMemory &m_memory;
+    Drawing &m_drawing;
     DrawingSnapshot m_before, m_after;
     bool m_done = true; // pushed after the change: the first redo has nothing to do
     int m_run = -1;

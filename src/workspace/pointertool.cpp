@@ -17,6 +17,11 @@ void PointerTool::move(FloatPoint p)
     m_dragging.move(p);
 }
 
+void PointerTool::cancel()
+{
+    m_dragging.cancel();
+}
+
 void PointerTool::release(Qt::MouseButton button, FloatPoint p)
 {
     if (button == Qt::LeftButton)

@@ -14,6 +14,7 @@ public:
     void press(FloatPoint p) override;
     void move(FloatPoint p) override;
     void release(Qt::MouseButton button, FloatPoint p) override;
+    void cancel() override;
 
 private:
     ShapeDragging &m_dragging;

@@ -22,6 +22,21 @@ ProtractorTool::ProtractorTool(Workspace &workspace, ShapeDragging &dragging)
 {
 }
 
+void ProtractorTool::press(FloatPoint)
+{
+    m_armsBefore = m_workspace.drawing.arms();
+}
+
+void ProtractorTool::cancel()
+{
+    m_workspace.drawing.setArms(m_armsBefore);
+}
+
+bool ProtractorTool::armsOut() const
+{
+    return m_asking || m_workspace.drawing.arms().shown;
+}
+
 void ProtractorTool::release(Qt::MouseButton button, FloatPoint p)
 {
     if (button != Qt::LeftButton)
@@ -34,9 +49,8 @@ void ProtractorTool::begin(ToolDialogs &toolDialogs, Dialogs &dialogs)
 {
     Workspace &ws = m_workspace;
     ws.memory.tool = ToolMode::Protractor;
-    ws.state.armsShown = true;
-    ws.state.cornerPicked = false;
     // The buttons show the protractor out while its dialog is open.
+    m_asking = true;
     ws.showState();
 
     ProgramState &program = ws.program;
@@ -53,6 +67,7 @@ void ProtractorTool::begin(ToolDialogs &toolDialogs, Dialogs &dialogs)
             program.protractorAngle = *angle;
             return true;
         });
+    m_asking = false;
     showArms();
 }
 
@@ -98,5 +113,4 @@ void ProtractorTool::clear()
     ProtractorArms arms = ws.drawing.arms();
     arms.shown = false;
     ws.drawing.setArms(arms);
-    ws.state.armsShown = false;
 }

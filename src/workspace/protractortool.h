@@ -24,17 +24,25 @@ public:
     void begin(ToolDialogs &toolDialogs, Dialogs &dialogs);
     // Takes the arms away; the next drag still belongs to the protractor.
     void clear();
+    // The arms are out, or are about to be: the angle is being asked for.
+    bool armsOut() const;
 
     // The press and the drag belong wholly to the protractor. The release of the left
     // button ends it, and still ends whatever drag of a shape was going, as every left
     // release does.
-    void press(FloatPoint) override { }
+    // The press selects nothing and leaves the selection's markers as they were; the
+    // drag that follows turns the arms.
+    void press(FloatPoint p) override;
     void move(FloatPoint p) override;
     void release(Qt::MouseButton button, FloatPoint p) override;
+    // The arms go back to where the press found them.
+    void cancel() override;
 
 private:
     void showArms();
 
     Workspace &m_workspace;
     ShapeDragging &m_dragging;
+    ProtractorArms m_armsBefore; // the arms when the press came
+    bool m_asking = false; // the angle dialog is open
 };

@@ -1,6 +1,5 @@
 #include "workspace.h"
 
-#include "gridsizes.h"
 #include "layout.h"
 #include "program/programstate.h"
 #include "workspaceactions.h"
@@ -37,39 +36,12 @@ bool Workspace::hits(QPointF p, QPointF target, double half, int shape) const
         && p.y() < target.y() + half && drawing.shown(shape);
 }
 
-void Workspace::showCornerMarker(QPointF corner)
-{
-    const double half = 10.0 * double(targetScale());
-    view.placeMarker(
-        CanvasView::Marker::Corner, QPointF(float(corner.x() - half), float(corner.y() - half)));
-}
-
-void Workspace::showCentreMarker(QPointF centre)
-{
-    // The centre is taken in single precision before the box is placed around it.
-    const float s = targetScale();
-    view.placeMarker(CanvasView::Marker::Centre,
-        QPointF(float(centre.x()) - 20 * s, float(centre.y()) - 20 * s));
-}
-
-void Workspace::hideMarkers()
-{
-    view.hideMarkers();
-}
-
 bool Workspace::selectionUsable()
 {
     if (drawing.exists(selection().shape))
         return true;
-    dropSelection();
+    drawing.setSelection({});
     return false;
-}
-
-void Workspace::dropSelection()
-{
-    selection() = {};
-    hideMarkers();
-    state.cornerPicked = false;
 }
 
 void Workspace::pressWidthOption(int option)
@@ -92,5 +64,5 @@ void Workspace::markWidthOption(int shape)
     const int width = drawing.shape(shape).width;
     for (size_t k = 0; k < WorkspaceActions::optionWidths.size(); ++k)
         if (WorkspaceActions::optionWidths[k] == width)
-            pressWidthOption(int(k));
+            state.widthOption = int(k);
 }

@@ -1,6 +1,6 @@
 // One open workspace window as the tools and commands see it: the drawing, the view
-// that shows it with its markers and guides, the program-wide settings, and the state
-// that decides which commands are offered.
+// that shows it with its markers and guides, the program-wide settings, and what the
+// window shows beyond the drawing.
 #pragma once
 
 #include "canvasview.h"
@@ -12,13 +12,10 @@
 
 struct ProgramState;
 
-// What the commands on offer depend on, beyond the drawing, the history and the
-// program-wide state, for one opening of the window. Nothing reads it back from the
-// actions: the controller sets every action's enabled and checked state from these,
-// in one place.
-struct CommandState {
-    bool cornerPicked = false; // the protractor can be laid at the corner last pressed
-    bool armsShown = false; // the protractor is out and can be removed
+// What one opening of the window shows beyond the drawing, the history, the tool and
+// the program-wide state. Nothing reads it back from the actions: the controller sets
+// every action's enabled and checked state from these, in one place.
+struct OpeningState {
     int widthOption = 1; // the width option op1(k) that shows as pressed
     GridSize largestGridSize = GridSize::Large; // the largest grid the screen suits
 };
@@ -34,12 +31,11 @@ struct Workspace {
     CanvasView &view;
     QSize client; // the window's client area, in pixels
     double desktopScale = 1; // the desktop's scale for text and controls
-    CommandState state;
+    OpeningState state;
     // Shows the state on the actions now. Every command and canvas event shows it
     // when done; a command that asks a question on the way shows it before asking.
     std::function<void()> showState;
 
-    Selection &selection() { return drawing.selection(); }
     const Selection &selection() const { return drawing.selection(); }
 
     // Positions on the canvas scale with the client width: 1016 pixels is scale 1.
@@ -55,22 +51,17 @@ struct Workspace {
     // size around it, and the shape is shown.
     bool hits(QPointF p, QPointF target, double half, int shape) const;
 
-    void showCornerMarker(QPointF corner);
-    void showCentreMarker(QPointF centre);
-    void hideMarkers();
-
     // A command may act on the selection only when its shape exists; after a drawing
     // with fewer shapes was loaded the selected index may name none, and then the
     // selection goes.
     bool selectionUsable();
-    // No selection: no markers, no settings, no protractor.
-    void dropSelection();
 
-    // A click on the width option op1(option), or the program pressing it: the option
-    // shows as pressed and the selected shape gets its width.
+    // A click on the width option op1(option): the option shows as pressed and the
+    // selected shape gets its width.
     void pressWidthOption(int option);
     // The selected shape's sides get the width; the options stay as they are.
     void setWidth(int width);
-    // Presses the option that matches the width shape is drawn with, if any.
+    // Shows the option that matches the width shape is drawn with as pressed, if any.
+    // The shape itself is left as it is.
     void markWidthOption(int shape);
 };

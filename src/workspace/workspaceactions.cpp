@@ -27,14 +27,12 @@ WorkspaceActions::WorkspaceActions(const ShapeKind &kind, QObject *parent)
 
     hideGrid = make(QStringLiteral("mnuhkesu"), QStringLiteral("方眼をけす"));
     showGrid = make(QStringLiteral("mnuhtukeru"), QStringLiteral("方眼をだす"));
-    gridSizes = make(QString(), QStringLiteral("方眼の大きさをかえる"));
     gridSize = { make(QStringLiteral("mnudai"), QStringLiteral("大")),
         make(QStringLiteral("mnutyu"), QStringLiteral("中")),
         make(QStringLiteral("mnusyo"), QStringLiteral("小")) };
     snap = make(QStringLiteral("mnusnap"), QStringLiteral("方眼にあわせる"));
     snap->setCheckable(true);
 
-    settings = make(QString(), t.settingsMenu);
     color = make(QStringLiteral("mnucolor"), QStringLiteral("せんの色"));
     width = { make(QStringLiteral("mnuwidth1"), QStringLiteral("ほそい")),
         make(QStringLiteral("mnuwidth2"), QStringLiteral("ふつう")),
@@ -67,7 +65,6 @@ WorkspaceActions::WorkspaceActions(const ShapeKind &kind, QObject *parent)
     showGrid->setEnabled(false);
     undo->setEnabled(false);
     redo->setEnabled(false);
-    settings->setEnabled(false);
     protractor->setEnabled(false);
     clearProtractor->setEnabled(false);
 }

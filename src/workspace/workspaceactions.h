@@ -39,13 +39,11 @@ public:
     // 方眼
     QAction *hideGrid; // mnuhkesu / cmdhkesu
     QAction *showGrid; // mnuhtukeru / cmdhdasu
-    QAction *gridSizes; // the state of the submenu mnuhookisa
     std::array<QAction *, 3> gridSize; // mnudai, mnutyu, mnusyo: large, medium, small
     QAction *snap; // mnusnap, checkable: "方眼にあわせる"
 
-    // The selected shape's settings: enabled while a shape is selected, which shows
-    // the menu mnusettei and the panel pictool1.
-    QAction *settings;
+    // The selected shape's settings, offered while a shape is selected in the menu
+    // mnusettei and the panel pictool1.
     QAction *color; // mnucolor / cmdiro
     std::array<QAction *, 4> width; // mnuwidth1 … mnuwidth4: the width only
     std::array<QAction *, 4> widthOption; // op1_0 … op1_3, one of them checked

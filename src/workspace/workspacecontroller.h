@@ -1,17 +1,15 @@
 // The logic of one opening of a workspace window, without widgets. It owns the canvas
-// model and the actions; the window shows them, forwards the canvas's mouse events
-// here, and each action runs one command. A press, move or release of the left button
-// goes to the active tool (pointer, compass or protractor).
+// view, the actions and the pieces that do the work: the canvas's input with its
+// tools, the file commands, the shape commands and the problem paging. It connects
+// each action to its command and shows the state on the actions, in one place.
 #pragma once
 
+#include "canvasinput.h"
 #include "canvasview.h"
-#include "compasstool.h"
-#include "drawfile/shapetable.h"
-#include "drawingstep.h"
-#include "pointertool.h"
-#include "printing/printscene.h"
-#include "protractortool.h"
-#include "shapedragging.h"
+#include "drawinghistory.h"
+#include "filecommands.h"
+#include "problempager.h"
+#include "shapecommands.h"
 #include "workspace.h"
 
 #include <QObject>
@@ -19,6 +17,7 @@
 class Dialogs;
 class ToolDialogs;
 class WorkspaceActions;
+struct ShapeTable;
 
 class WorkspaceController : public QObject
 {
@@ -36,43 +35,37 @@ public:
 
     // The load steps of the window, whose client area has the given size: once per
     // opening. desktopScale makes the window's controls and targets that much larger.
+    // An opening starts the drawing afresh; when that changes what the pupil left, the
+    // change is one step "ひらく", so that とりけす gives the old drawing back.
     void open(QSize client, double desktopScale = 1);
     double desktopScale() const { return m_workspace.desktopScale; }
     // The client area took another size after the opening, as when a window manager's
     // frame arrives: the canvas follows it, and nothing the pupil sees on it changes.
     void resize(QSize client);
-    // "もどる": the selection goes back to shape 0 for the next opening.
-    void leave();
+    // Sizes of grid larger than the screen suits are not offered; with only the
+    // smallest left, the menu of sizes is not.
+    bool gridSizesOffered() const;
 
-    // The canvas's mouse, in canvas pixels.
+    // The canvas's mouse and keys, in canvas pixels (see CanvasInput).
     void press(Qt::MouseButton button, QPointF position);
     void move(Qt::MouseButtons buttons, QPointF position);
     void release(Qt::MouseButton button, QPointF position);
-    // The canvas's keys: Tab and Shift+Tab step through the corners and middles of the
-    // shown shapes and select each as a click would; the arrow keys move what is
-    // selected by a pixel (with Shift, or while snapping to the grid, by a square);
-    // Enter draws the armed compass's circle at the selected corner; Escape lets a
-    // drag go where it began. False for a key the canvas does not take.
-    // (canvaskeys.cpp)
     bool key(int key, Qt::KeyboardModifiers modifiers);
+    // Lets go of a drag that is going, as when the window loses the focus.
+    void cancelGesture();
 
-    // Puts the shapes of a drawing file's records in place of the window's shapes; the
-    // selection goes. A drawing read from a file names it (a path), and its printed
-    // pages carry that name.
+    // A drawing opened from the desktop or the command line: one step "よみこむ", as a
+    // load is. A drawing read from a file names it, and its printed pages carry that name.
     void replaceDrawing(const ShapeTable &table, const QString &fromFile = {});
 
-    // What a print of the canvas shows now: no markers, no guides; the problem in
-    // problem mode, today's date and the file last loaded or saved in this opening.
-    printing::PrintScene printScene() const;
+    printing::PrintScene printScene() const { return m_files.printScene(); }
 
-    // The shapes as a screen reader tells them: the shown ones, in order, each as
-    // "三角形 2: かど (3, 5) (10, 5) (6, 1)", its corners counted in grid squares.
+    // The shapes as a screen reader tells them (see shapedescriptions.h).
     std::vector<int> shownShapes() const;
     QString describeShape(int shape) const;
-    // The selected shape while one is selected.
     std::optional<int> selectedShape() const;
     QString usageNotice() const;
-    QString problemText() const { return m_problemText; }
+    QString problemText() const { return m_pager.text(); }
 
 Q_SIGNALS:
     void problemTextChanged(const QString &text);
@@ -83,54 +76,31 @@ Q_SIGNALS:
 
 private:
     void connectActions();
+    void connectHistory();
+    void connectDrawing();
     // Sets every action's enabled and checked state from the workspace's state.
     void showState();
-    // Tells what changed of the shapes and the selection since it was last told.
+    // Tells what the drawing said changed of the shapes and the selection since the
+    // last time.
     void reportChanges();
-    // Puts a step on the history when the drawing differs from before.
-    void record(const QString &text, const DrawingSnapshot &before, int run = -1);
-    bool stepThroughTargets(bool forward);
-    void nudge(int key, Qt::KeyboardModifiers modifiers);
-    QString pressStepText(const DrawingSnapshot &before) const;
-    // "とりけす" (back) and "やりなおす" (forward).
+    // "とりけす" (back) and "やりなおす" (forward): a drag still going is only let go.
     void stepThroughHistory(bool forward);
-    void placeShapeZero();
-    void sizeMarkers();
-    CanvasScene::Cursor cursorAt(QPointF p) const;
-    CanvasTool &activeTool();
-
-    // The commands.
-    void newShape();
-    void chooseColor();
-    void deleteShape();
-    void restoreShapes();
-    void setGridShown(bool shown);
-    void showGridPicture(GridSize size);
     void setGridSize(GridSize size);
-    void saveDrawing();
-    void printDrawing();
-    void loadDrawing();
-    void showNotice();
-    void showProblem(int index);
 
     Dialogs &m_dialogs;
     ToolDialogs &m_toolDialogs;
     CanvasView m_view;
     WorkspaceActions *m_actions;
     Workspace m_workspace;
-    ShapeDragging m_dragging;
-    PointerTool m_pointer;
-    CompassTool m_compass;
-    ProtractorTool m_protractor;
+    DrawingHistory m_history;
+    CanvasInput m_input;
+    ProblemPager m_pager;
+    FileCommands m_files;
+    ShapeCommands m_shapes;
 
-    QColor m_dialogColor = Qt::black; // what the colour dialog starts with
-    std::optional<DrawingSnapshot> m_pressed; // the drawing when the left button went down
-    // Key moves one after another are one step; anything else starts a new run.
-    int m_keyRun = 0;
-    // What the shapes and the selection were when they were last reported.
-    ShapeList m_reportedShapes;
-    std::optional<int> m_reportedSelection;
-    int m_problemIndex = 0;
-    QString m_problemText;
-    QString m_drawingFile; // last loaded or saved in this opening; empty before
+    // What the drawing said changed since the last report.
+    QList<int> m_changedShapes;
+    int m_shapeCountReported = 0;
+    bool m_allShapesChanged = false;
+    bool m_selectionChanged = false;
 };

@@ -65,11 +65,13 @@ QFrame *makePanel(QWidget *parent, const QColor &face)
     return panel;
 }
 
-// Runs apply now and whenever the action's state changes.
-template<typename Apply> void follow(QAction *action, QObject *context, Apply apply)
+// Runs apply now and whenever the selection changes: the selected shape's settings
+// are offered while a shape is selected.
+template<typename Apply> void followSelection(const Drawing &drawing, QObject *context, Apply apply)
 {
-    apply(action);
-    QObject::connect(action, &QAction::changed, context, [action, apply] { apply(action); });
+    apply(drawing.selection().shown);
+    QObject::connect(&drawing, &Drawing::selectionChanged, context,
+        [&drawing, apply] { apply(drawing.selection().shown); });
 }
 
 constexpr int problemPanelBorder = 1;
@@ -184,15 +186,14 @@ void WorkspaceWindow::buildMenus()
     grid->addAction(a.hideGrid);
     grid->addAction(a.showGrid);
     grid->addSeparator();
-    QMenu *sizes = addMenu(grid, QStringLiteral("mnuhookisa"), a.gridSizes->text());
+    m_gridSizes
+        = addMenu(grid, QStringLiteral("mnuhookisa"), QStringLiteral("方眼の大きさをかえる"));
     for (QAction *size : a.gridSize)
-        sizes->addAction(size);
-    follow(a.gridSizes, sizes,
-        [sizes](const QAction *state) { sizes->menuAction()->setEnabled(state->isEnabled()); });
+        m_gridSizes->addAction(size);
     grid->addSeparator();
     grid->addAction(a.snap);
 
-    QMenu *settings = addMenu(nullptr, QStringLiteral("mnusettei"), a.settings->text());
+    QMenu *settings = addMenu(nullptr, QStringLiteral("mnusettei"), t.settingsMenu);
     settings->addAction(a.color);
     settings->addSeparator();
     QMenu *widths = addMenu(settings, QStringLiteral("mnufutosa"), QStringLiteral("せんの太さ"));
@@ -201,9 +202,8 @@ void WorkspaceWindow::buildMenus()
     settings->addSeparator();
     settings->addAction(a.deleteShape);
     settings->addAction(a.restoreShapes);
-    follow(a.settings, settings, [settings](const QAction *state) {
-        settings->menuAction()->setEnabled(state->isEnabled());
-    });
+    followSelection(m_controller->drawing(), settings,
+        [settings](bool offered) { settings->menuAction()->setEnabled(offered); });
 
     QMenu *tools = addMenu(nullptr, t.toolsMenuName, QStringLiteral("きのう"));
     tools->addAction(a.compass);
@@ -246,8 +246,8 @@ void WorkspaceWindow::buildControls()
         QStringLiteral("方眼を出します。"), a.showGrid);
 
     QFrame *settings = placed(makePanel(tool, QColor(192, 255, 255)), Control::SettingsPanel);
-    follow(a.settings, settings,
-        [settings](const QAction *state) { settings->setVisible(state->isEnabled()); });
+    followSelection(m_controller->drawing(), settings,
+        [settings](bool offered) { settings->setVisible(offered); });
     addButton(settings, Control::Colour, QStringLiteral("色"), QColor(0, 255, 0), t.colourTooltip,
         a.color);
     const QString widthTooltips[]
@@ -358,6 +358,7 @@ void WorkspaceWindow::open(QSize screen)
 {
     m_screen = screen;
     m_controller->open(fitToScreen(), desktopScale());
+    m_gridSizes->menuAction()->setEnabled(m_controller->gridSizesOffered());
     centralWidget()->setFixedSize(m_controller->client());
     applyLayout();
     static_cast<QLabel *>(m_placed[size_t(Control::ProblemText)])
@@ -425,6 +426,14 @@ void WorkspaceWindow::applyLayout()
 void WorkspaceWindow::backToMainMenu()
 {
     m_navigation.showMainMenu();
-    m_controller->leave();
     close();
+}
+
+void WorkspaceWindow::changeEvent(QEvent *event)
+{
+    // A drag cannot go on in a window that lost the focus: the release would come to
+    // another window, or a dialog opened over this one.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        m_controller->cancelGesture();
+    QMainWindow::changeEvent(event);
 }

@@ -42,6 +42,9 @@ public:
     void placeOnScreen();
     CanvasWidget *canvas() const { return m_canvas; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void buildMenus();
     void buildControls();
@@ -69,4 +72,5 @@ private:
     std::array<QWidget *, layout::controlCount> m_placed {};
     CanvasWidget *m_canvas = nullptr;
     QWidget *m_problemPanel = nullptr;
+    QMenu *m_gridSizes = nullptr; // mnuhookisa
 };

@@ -21,8 +21,7 @@ struct OpenedWorkspace {
         reopen(client);
     }
 
-    // The window is closed (from its title bar: "もどる" also calls leave()) and
-    // opened again on a client area of the given size.
+    // The window is closed and opened again on a client area of the given size.
     void reopen(QSize client = QSize(1016, 700))
     {
         m_controller.reset();
@@ -74,7 +73,7 @@ struct OpenedWorkspace {
     void run(QAction *command) { command->trigger(); }
     void newShape() { actions().newShape->trigger(); }
     // The selection's settings (the menu mnusettei and the panel pictool1) are offered.
-    bool settingsShown() { return actions().settings->isEnabled(); }
+    bool settingsShown() { return drawing().selection().shown; }
     // The width option op1(k) that shows as pressed, -1 for none.
     int pressedWidthOption()
     {

@@ -180,7 +180,7 @@ TEST(DeleteAndRestore, CommandsNeverActOnAShapeThatIsGone)
         w.controller().replaceDrawing(drawing);
         w.press(100, 400); // corner 1 of shape 0
         ASSERT_TRUE(w.settingsShown()) << c.what;
-        w.memory.drawing.selection() = selection;
+        w.memory.drawing.setSelection(selection);
         const ShapeTable before = w.table();
 
         w.dialogs.colours = { QColor(255, 0, 0) };

@@ -89,7 +89,7 @@ TEST(ShapeTable, GridPictureAndSizeItemsFollowTheClientWidth)
         EXPECT_EQ(window.drawing().gridSize(), gridSizes[size_t(c.size)]) << c.width;
         EXPECT_FALSE(window.view().background().isNull()) << c.width;
         EXPECT_LE(window.view().background().size.width(), c.pictureWidthAtMost);
-        EXPECT_EQ(window.actions().gridSizes->isEnabled(), c.sizesOffered) << c.width;
+        EXPECT_EQ(window.controller().gridSizesOffered(), c.sizesOffered) << c.width;
         EXPECT_EQ(window.actions().gridSize[0]->isEnabled(), c.largeOffered) << c.width;
     }
 }
@@ -162,8 +162,9 @@ TEST(ShapeTable, EachOpeningStartsAfresh)
     EXPECT_EQ(triangle.controller().problemText(), QStringLiteral("もんだい1"));
     EXPECT_TRUE(triangle.actions().showProblems->isEnabled());
     WorkspaceActions &a = triangle.actions();
-    for (const QAction *off : { a.showGrid, a.settings, a.protractor, a.clearProtractor })
+    for (const QAction *off : { a.showGrid, a.protractor, a.clearProtractor })
         EXPECT_FALSE(off->isEnabled()) << off->text().toStdString();
+    EXPECT_FALSE(triangle.settingsShown());
     EXPECT_TRUE(a.hideGrid->isEnabled());
     EXPECT_EQ(triangle.pressedWidthOption(), 1);
     EXPECT_FALSE(triangle.arm(0).visible);
@@ -264,9 +265,14 @@ TEST(ShapeTable, ReplacingTheDrawingKeepsWhatTheFileCannotSayAndRoundTrips)
     EXPECT_EQ(square.table(), t);
     square.run(square.actions().restoreShapes);
     square.click(22, 21); // corner 1 of shape 2
-    EXPECT_EQ(square.table()[1], t[1]) << "only the shape taken hold of changes";
+    EXPECT_EQ(square.table()[2].fourthCorner, t[2].fourthCorner) << "a click moves nothing";
+    EXPECT_EQ(square.table()[2].width, 0);
+    square.drag(QPointF(22, 21), QPointF(23, 21));
+    EXPECT_EQ(square.table()[1], t[1]) << "only the shape moved changes";
     EXPECT_EQ(square.table()[2].fourthCorner.x, QStringLiteral("100")) << "where it is drawn";
     EXPECT_EQ(square.table()[2].fourthCorner.y, QStringLiteral("100"));
+    EXPECT_EQ(square.table()[2].width, 0) << "the width stays until one is chosen";
+    square.run(square.actions().widthOption[1]);
     EXPECT_EQ(square.table()[2].width, 3);
 
     // With one shape, the drawing has one shape.

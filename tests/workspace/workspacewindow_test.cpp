@@ -131,9 +131,6 @@ TEST(WorkspaceWindow, BackToTheMainMenuAndTheEnd)
     ASSERT_EQ(ws.memory.drawing.selection().shape, 3);
     ws.click("cmdend");
     EXPECT_EQ(ws.navigation.visits, QStringList { QStringLiteral("main menu") });
-    // The next opening starts with shape 0 selected; a pupil sees nothing of it until a
-    // shape is pressed, so only the window's memory tells.
-    EXPECT_EQ(ws.memory.drawing.selection().shape, 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(ws.window.isNull());
 

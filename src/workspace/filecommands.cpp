@@ -1,0 +1,116 @@
+#include "filecommands.h"
+
+#include "drawfile/drawingfile.h"
+#include "drawinghistory.h"
+#include "layout.h"
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/programfolder.h"
+#include "printing/printpage.h"
+#include "problempager.h"
+#include "program/programstate.h"
+#include "workspace.h"
+
+#include <QDate>
+#include <QFileInfo>
+#include <QPainter>
+
+namespace
+{
+
+const QString saveTitle = QStringLiteral("ほぞん");
+const QString loadTitle = QStringLiteral("よみこみます");
+
+} // namespace
+
+FileCommands::FileCommands(
+    Workspace &workspace, DrawingHistory &history, const ProblemPager &pager, Dialogs &dialogs)
+    : m_workspace(workspace)
+    , m_history(history)
+    , m_pager(pager)
+    , m_dialogs(dialogs)
+{
+}
+
+void FileCommands::save()
+{
+    const ShapeKind &kind = m_workspace.kind;
+    // The dialog opens in the program's folder either way; a folder that cannot be
+    // entered is no reason to refuse.
+    (void)programfolder::makeCurrent();
+    const QString fileName
+        = m_dialogs.saveFileName(kind.texts.fileFilter, kind.texts.fileExtension);
+    if (fileName.isEmpty())
+        return;
+    const auto saved = drawingfile::writeDrawingFile(m_workspace.drawing.shapes(), kind, fileName);
+    if (!saved) {
+        m_dialogs.notify(saved.error().message(), saveTitle);
+        return;
+    }
+    m_drawingFile = fileName;
+    m_history.markSaved();
+}
+
+void FileCommands::load()
+{
+    const ShapeKind &kind = m_workspace.kind;
+    if (!m_dialogs.askYesNo(kind.texts.loadQuestion, loadTitle))
+        return;
+    // The dialog opens in the program's folder either way; a folder that cannot be
+    // entered is no reason to refuse.
+    (void)programfolder::makeCurrent();
+    const QString fileName = m_dialogs.openFileName(kind.texts.fileFilter);
+    if (fileName.isEmpty())
+        return;
+    const auto drawing = drawingfile::readDrawingFile(kind, fileName);
+    if (!drawing) {
+        m_dialogs.notify(drawing.error().message(), loadTitle);
+        return;
+    }
+    openDrawing(*drawing, fileName);
+}
+
+void FileCommands::openDrawing(const ShapeTable &table, const QString &fromFile)
+{
+    Workspace &ws = m_workspace;
+    const DrawingSnapshot before = ws.drawing.snapshot();
+    // What the file leaves open, shape 0 keeps as it is drawn now. The selection goes
+    // with the shapes it named.
+    ws.drawing.setShapes(drawingfile::shapesFromRecords(table, ws.kind, ws.drawing.shape(0)));
+    m_history.record(QStringLiteral("よみこむ"), before);
+    m_history.markSaved();
+    if (!fromFile.isEmpty())
+        m_drawingFile = fromFile;
+}
+
+printing::PrintScene FileCommands::printScene() const
+{
+    const Workspace &ws = m_workspace;
+    printing::PrintScene scene;
+    const layout::WorkspaceLayout placement
+        = layout::workspaceLayout(ws.client.width(), ws.client.height(), 0, ws.desktopScale);
+    scene.canvasSize = placement.rect(layout::Control::Canvas).size();
+    scene.kind = &ws.kind;
+    scene.drawing = ws.drawing.content();
+    scene.printDate = QDate::currentDate();
+    scene.fileName = QFileInfo(m_drawingFile).fileName();
+    if (ws.program.problems.problemMode)
+        scene.problemText = m_pager.text();
+    return scene;
+}
+
+void FileCommands::print()
+{
+    std::unique_ptr<QPagedPaintDevice> printer
+        = m_dialogs.choosePrinter(printing::defaultPageLayout());
+    if (!printer)
+        return;
+    QPainter painter;
+    bool printed = painter.begin(printer.get());
+    if (printed) {
+        printing::renderPage(painter, printScene());
+        printed = painter.end();
+    }
+    if (!printed)
+        m_dialogs.notify(Error { Error::Kind::CannotPrint }.message(), QStringLiteral("いんさつ"));
+}
