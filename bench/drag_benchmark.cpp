@@ -27,7 +27,7 @@ ShapeTable farReachingShapes()
     ShapeTable table;
     table.lastShape = ShapeTable::size - 1;
     for (int i = 0; i < ShapeTable::size; ++i) {
-        Shape &shape = table[i];
+        ShapeRecord &shape = table[i];
         const float y = 300.0f + 60.0f * float(i);
         shape.corners = { { { -1e7f, y }, { 1e7f, y + 10 }, { 600.0f, y + 300 } } };
         shape.fourthCorner = { QStringLiteral("700.") + QString(60, u'0'),

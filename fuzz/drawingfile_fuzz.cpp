@@ -43,7 +43,7 @@ void checkTable(const ShapeTable &table, const ShapeKind &kind)
     }
     // Entries above the last shape are untouched by the file.
     for (int i = table.lastShape + 1; i < ShapeTable::size; ++i)
-        check(table[i] == Shape {});
+        check(table[i] == ShapeRecord {});
 }
 
 // The writer spells a coordinate with seven significant digits, so a value read
@@ -54,7 +54,7 @@ bool nearlyEqual(float written, float read)
         <= 1e-6 * std::fabs(double(read)) + std::numeric_limits<float>::denorm_min();
 }
 
-bool sameShape(const Shape &again, const Shape &read)
+bool sameShape(const ShapeRecord &again, const ShapeRecord &read)
 {
     for (size_t c = 0; c < read.corners.size(); ++c)
         if (!nearlyEqual(again.corners[c].x, read.corners[c].x)

@@ -77,8 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArrayView gif(
         reinterpret_cast<const char *>(data + choiceBytes), qsizetype(size - choiceBytes));
 
-    const Result<TiledImage, GifRegionError> tiled = decodeGifTopLeft(gif, part, period);
-    const Result<TiledImage, GifRegionError> whole = decodeGifTopLeft(gif, part, 0);
+    const std::expected<TiledImage, GifRegionError> tiled = decodeGifTopLeft(gif, part, period);
+    const std::expected<TiledImage, GifRegionError> whole = decodeGifTopLeft(gif, part, 0);
     check(tiled.has_value() == whole.has_value());
     if (!whole) {
         check(tiled.error() == whole.error());

@@ -31,7 +31,7 @@ ProblemSet filledSet()
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    const Result<problemfile::ProblemTexts, Error> read = problemfile::parse(bytes);
+    const Result<problemfile::ProblemTexts> read = problemfile::parse(bytes);
     if (!read) {
         // A reading that stopped at a text names it; one that ended before any text
         // (an empty file) or failed at the count names none.
@@ -52,9 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     problemfile::store(*read, set);
     check(set.lastIndex == read->lastIndex);
 
-    const Result<QByteArray, Error> written = problemfile::encode(set);
+    const Result<QByteArray> written = problemfile::encode(set);
     check(written.has_value());
-    const Result<problemfile::ProblemTexts, Error> reread = problemfile::parse(*written);
+    const Result<problemfile::ProblemTexts> reread = problemfile::parse(*written);
     check(reread.has_value());
     ProblemSet again = filledSet();
     problemfile::store(*reread, again);
@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const bool inFile = int(i) <= set.lastIndex;
         check(again.texts[i] == (inFile ? problemfile::withoutQuotes(set.texts[i]) : set.texts[i]));
     }
-    const Result<QByteArray, Error> rewritten = problemfile::encode(again);
+    const Result<QByteArray> rewritten = problemfile::encode(again);
     check(rewritten.has_value() && *rewritten == *written);
     return 0;
 }

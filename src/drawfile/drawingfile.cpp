@@ -167,7 +167,7 @@ QByteArray writeDrawing(const ShapeTable &table, const ShapeKind &kind)
     out.plain(QByteArray::number(last));
     out.endLine();
     for (int i = 0; i <= last; ++i) {
-        const Shape &shape = table[i];
+        const ShapeRecord &shape = table[i];
         for (const FloatPoint &corner : shape.corners) {
             out.plain(coordinateText(corner.x));
             out.plain(coordinateText(corner.y));
@@ -184,7 +184,7 @@ QByteArray writeDrawing(const ShapeTable &table, const ShapeKind &kind)
     return out.data();
 }
 
-Result<ShapeTable, Error> readDrawing(QByteArrayView data, const ShapeKind &kind)
+Result<ShapeTable> readDrawing(QByteArrayView data, const ShapeKind &kind)
 {
     if (data.size() > maxFileSize)
         return unexpected(Error { Error::Kind::TooLarge });
@@ -195,7 +195,7 @@ Result<ShapeTable, Error> readDrawing(QByteArrayView data, const ShapeKind &kind
         return unexpected(Error { in.error() });
     // The count is at most 9 here, so every record has its entry.
     for (int i = 0; i <= table.lastShape; ++i) {
-        Shape &shape = table[i];
+        ShapeRecord &shape = table[i];
         bool ok = true;
         for (FloatPoint &corner : shape.corners)
             ok = ok && in.coordinate(corner.x) && in.coordinate(corner.y);
@@ -214,7 +214,7 @@ ShapeList shapesFromRecords(
     ShapeList shapes;
     const int last = std::clamp<int>(table.lastShape, 0, ShapeTable::size - 1);
     for (int i = 0; i <= last; ++i) {
-        const Shape &record = table[i];
+        const ShapeRecord &record = table[i];
         // Shape 0 keeps what the window had; the rest take shape 0 as it now is.
         const DrawnShape &fallback = i == 0 ? standIn : shapes.front();
         DrawnShape shape;
@@ -242,7 +242,7 @@ ShapeTable recordsOf(const ShapeList &shapes, const ShapeKind &kind)
     table.lastShape = std::clamp<int>(int(shapes.size()) - 1, 0, ShapeTable::size - 1);
     for (int i = 0; i <= table.lastShape && i < int(shapes.size()); ++i) {
         const DrawnShape &shape = shapes[size_t(i)];
-        Shape &record = table[i];
+        ShapeRecord &record = table[i];
         for (int c = 0; c < kind.corners; ++c)
             table.setCorner(i, c, shape.corners[size_t(c)].x, shape.corners[size_t(c)].y);
         if (const auto &text = shape.asRead.fourthCorner; text && kind.corners > 3)
@@ -254,15 +254,15 @@ ShapeTable recordsOf(const ShapeList &shapes, const ShapeKind &kind)
     return table;
 }
 
-Result<void, Error> writeDrawingFile(
+Result<void> writeDrawingFile(
     const ShapeList &shapes, const ShapeKind &kind, const QString &fileName)
 {
     return saveWhole(fileName, writeDrawing(recordsOf(shapes, kind), kind));
 }
 
-Result<ShapeTable, Error> readDrawingFile(const ShapeKind &kind, const QString &fileName)
+Result<ShapeTable> readDrawingFile(const ShapeKind &kind, const QString &fileName)
 {
-    const Result<QByteArray, Error> bytes = readWhole(fileName, maxFileSize);
+    const Result<QByteArray> bytes = readWhole(fileName, maxFileSize);
     if (!bytes)
         return unexpected(bytes.error());
     return readDrawing(*bytes, kind);

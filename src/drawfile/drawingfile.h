@@ -48,7 +48,7 @@ constexpr qsizetype cornerTextLimit = 64;
 // below 0 or above 9 (there is no room for its records), EndsEarly before the last
 // value of the last record, BadValue for a value that no table entry can hold.
 // Anything after the last record is not looked at.
-[[nodiscard]] Result<ShapeTable, Error> readDrawing(QByteArrayView data, const ShapeKind &kind);
+[[nodiscard]] Result<ShapeTable> readDrawing(QByteArrayView data, const ShapeKind &kind);
 
 // The shapes a file's records stand for, drawn as a window draws them. standIn is
 // how the window draws its shape 0 now: where a record gives a corner-4 value that no
@@ -63,9 +63,9 @@ constexpr qsizetype cornerTextLimit = 64;
 // The same on disk. A save goes through a temporary file that replaces fileName only
 // once it is complete, so a failed save leaves an earlier file as it was. A read
 // takes the whole file or nothing, refusing files above maxFileSize before reading.
-[[nodiscard]] Result<void, Error> writeDrawingFile(
+[[nodiscard]] Result<void> writeDrawingFile(
     const ShapeList &shapes, const ShapeKind &kind, const QString &fileName);
-[[nodiscard]] Result<ShapeTable, Error> readDrawingFile(
+[[nodiscard]] Result<ShapeTable> readDrawingFile(
     const ShapeKind &kind, const QString &fileName);
 
 } // namespace drawingfile

@@ -16,7 +16,7 @@ std::optional<double> cornerTextValue(const QString &text)
 
 QPointF ShapeTable::corner(int i, int c) const
 {
-    const Shape &shape = (*this)[i];
+    const ShapeRecord &shape = (*this)[i];
     if (c < 3) {
         const FloatPoint p = shape.corners[size_t(c)];
         return { p.x, p.y };
@@ -43,7 +43,7 @@ std::array<std::optional<float>, 2> ShapeTable::cornerAsPoint(int i, int c) cons
 
 void ShapeTable::setCorner(int i, int c, float x, float y)
 {
-    Shape &shape = (*this)[i];
+    ShapeRecord &shape = (*this)[i];
     if (c < 3)
         shape.corners[size_t(c)] = { x, y };
     else

@@ -17,25 +17,27 @@ struct TextPoint {
     bool operator==(const TextPoint &) const = default;
 };
 
-struct Shape {
+// One record: what the file says of a shape, spelled as the file spells it. A
+// drawing holds the same shape as a DrawnShape.
+struct ShapeRecord {
     std::array<FloatPoint, 3> corners {}; // corners 1 to 3
     TextPoint fourthCorner; // corner 4 of a quadrilateral
     bool shown = false; // false once deleted
     quint32 color = 0; // 0x00BBGGRR
     qint16 width = 0; // as read from a file; widths below 1 are never applied
-    bool operator==(const Shape &) const = default;
+    bool operator==(const ShapeRecord &) const = default;
 };
 
 struct ShapeTable {
     static constexpr int size = 10;
 
-    std::array<Shape, size> shapes;
+    std::array<ShapeRecord, size> shapes;
     int lastShape = 0; // index of the newest shape: shapes 0 to lastShape exist
 
     bool operator==(const ShapeTable &) const = default;
 
-    Shape &operator[](int i) { return shapes[size_t(i)]; }
-    const Shape &operator[](int i) const { return shapes[size_t(i)]; }
+    ShapeRecord &operator[](int i) { return shapes[size_t(i)]; }
+    const ShapeRecord &operator[](int i) const { return shapes[size_t(i)]; }
 
     // Corner c (0 for corner 1 … 3 for corner 4) of shape i, as double precision.
     // A corner-4 text that is no number reads as 0 here.

@@ -21,10 +21,14 @@ public:
     virtual void notify(const QString &text, const QString &title) = 0;
 
     // File dialogs. filter is "description|pattern"; the empty text means cancelled.
-    virtual QString openFileName(const QString &filter) = 0;
+    // The dialog opens in the folder where.
+    virtual QString openFileName(const QString &filter, const QString &where) = 0;
     // Asks before replacing an existing file; defaultExtension is added to a typed
-    // name that has none.
-    virtual QString saveFileName(const QString &filter, const QString &defaultExtension) = 0;
+    // name that has none. where is the folder the dialog opens in, or a file in a
+    // folder, whose name the dialog then proposes.
+    virtual QString saveFileName(
+        const QString &filter, const QString &defaultExtension, const QString &where)
+        = 0;
 
     // The colour dialog, starting at initial; an opaque colour, or empty when cancelled.
     virtual std::optional<QColor> chooseColor(const QColor &initial) = 0;

@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-Result<QByteArray, Error> readWhole(const QString &fileName, qint64 limit)
+Result<QByteArray> readWhole(const QString &fileName, qint64 limit)
 {
     if (fileName.isEmpty())
         return unexpected(Error { Error::Kind::CannotOpen });
@@ -41,8 +41,9 @@ Result<QByteArray, Error> readWhole(const QString &fileName, qint64 limit)
     if (flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1)
         return unexpected(Error { Error::Kind::CannotOpen });
     // One byte more than allowed tells a file that grew past the limit since fstat
-    // from one that is just at the limit.
-    QByteArray data = file.read(limit + 1);
+    // from one that is just at the limit; no more is asked for than the file held,
+    // so a large limit costs no memory.
+    QByteArray data = file.read(std::min<qint64>(limit, opened.st_size) + 1);
     if (file.error() != QFileDevice::NoError)
         return unexpected(Error { Error::Kind::CannotOpen });
     if (data.size() > limit)
@@ -50,7 +51,7 @@ Result<QByteArray, Error> readWhole(const QString &fileName, qint64 limit)
     return data;
 }
 
-Result<void, Error> saveWhole(const QString &fileName, QByteArrayView bytes)
+Result<void> saveWhole(const QString &fileName, QByteArrayView bytes)
 {
     if (fileName.isEmpty())
         return unexpected(Error { Error::Kind::CannotWrite });

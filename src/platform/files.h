@@ -14,9 +14,9 @@
 // read; CannotOpen for anything else that keeps it from being read.
 // Only a regular file is read: a folder, a device or a named pipe is refused without
 // waiting, also when one takes the file's place while it is being opened.
-[[nodiscard]] Result<QByteArray, Error> readWhole(const QString &fileName, qint64 limit);
+[[nodiscard]] Result<QByteArray> readWhole(const QString &fileName, qint64 limit);
 
 // Fails, with the old file untouched and no temporary file left, when the name is
 // empty, names something that is not a regular file (a device, a folder), or the
 // bytes cannot all be written and put in place (CannotWrite).
-[[nodiscard]] Result<void, Error> saveWhole(const QString &fileName, QByteArrayView bytes);
+[[nodiscard]] Result<void> saveWhole(const QString &fileName, QByteArrayView bytes);

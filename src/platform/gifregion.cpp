@@ -70,7 +70,7 @@ private:
 // Reads the records up to the first image's descriptor. Of the extensions before it
 // only one matters: a graphics control extension that makes a colour see-through,
 // which this decoder does not draw. Reports whether one did.
-[[nodiscard]] Result<bool, GifRegionError> skipToFirstImage(GifFileType *gif)
+[[nodiscard]] std::expected<bool, GifRegionError> skipToFirstImage(GifFileType *gif)
 {
     bool transparent = false;
     while (true) {
@@ -156,7 +156,8 @@ void collectRow(TileCollector &rows, int y, const GifPixelType *indices, int wid
 
 } // namespace
 
-Result<TiledImage, GifRegionError> decodeGifTopLeft(QByteArrayView bytes, QSize part, int period)
+std::expected<TiledImage, GifRegionError> decodeGifTopLeft(
+    QByteArrayView bytes, QSize part, int period)
 {
     if (bytes.size() < 13
         || (!bytes.startsWith(QByteArrayView("GIF87a"))
@@ -168,7 +169,7 @@ Result<TiledImage, GifRegionError> decodeGifTopLeft(QByteArrayView bytes, QSize 
     const GifFile gif(DGifOpen(&source, readBytes, nullptr));
     if (!gif || gif->SWidth == 0 || gif->SHeight == 0)
         return unexpected(GifRegionError::Damaged);
-    const Result<bool, GifRegionError> transparent = skipToFirstImage(gif.get());
+    const std::expected<bool, GifRegionError> transparent = skipToFirstImage(gif.get());
     if (!transparent)
         return unexpected(transparent.error());
     if (DGifGetImageDesc(gif.get()) == GIF_ERROR)

@@ -26,5 +26,5 @@ enum class GifRegionError {
 // size), in QImage::Format_RGB32: one tile when the part repeats every period pixels
 // across and down (see TileCollector), else the whole part. An empty part gives a
 // null tile.
-[[nodiscard]] Result<TiledImage, GifRegionError> decodeGifTopLeft(
+[[nodiscard]] std::expected<TiledImage, GifRegionError> decodeGifTopLeft(
     QByteArrayView bytes, QSize part, int period = 0);

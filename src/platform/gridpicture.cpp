@@ -1,19 +1,15 @@
 #include "gridpicture.h"
 
+#include "files.h"
 #include "gifregion.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QMutex>
-#include <cerrno>
-#include <fcntl.h>
 #include <future>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace
 {
@@ -21,53 +17,6 @@ namespace
 // A grid picture is a few hundred kilobytes; a file far larger is no grid picture
 // and is not read into memory.
 constexpr qint64 maxPictureBytes = 64 * 1024 * 1024;
-
-enum class PictureFileError { NotRegularFile, TooLarge, Unreadable };
-
-// Closes a file descriptor when it goes out of scope.
-struct OpenFile {
-    int fd;
-    ~OpenFile() { ::close(fd); }
-};
-
-// The whole picture file. Only a regular file is read: the name is checked before it
-// is opened, and opened without waiting for a writer, so that a pipe or a device
-// under the picture's name never holds the program up. What was opened is checked
-// once more, as the name may have changed hands in between.
-[[nodiscard]] Result<QByteArray, PictureFileError> readPictureFile(const QString &path)
-{
-    const QByteArray name = QFile::encodeName(path);
-    struct stat status {
-    };
-    if (::stat(name.constData(), &status) != 0)
-        return unexpected(PictureFileError::Unreadable);
-    if (!S_ISREG(status.st_mode))
-        return unexpected(PictureFileError::NotRegularFile);
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return unexpected(PictureFileError::Unreadable);
-    const OpenFile file { fd };
-    if (::fstat(fd, &status) != 0)
-        return unexpected(PictureFileError::Unreadable);
-    if (!S_ISREG(status.st_mode))
-        return unexpected(PictureFileError::NotRegularFile);
-    if (status.st_size > maxPictureBytes)
-        return unexpected(PictureFileError::TooLarge);
-    QByteArray bytes(qsizetype(status.st_size), Qt::Uninitialized);
-    qsizetype got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return unexpected(PictureFileError::Unreadable);
-        if (n == 0)
-            break; // the file was cut short meanwhile; the decoder judges what is left
-        got += n;
-    }
-    bytes.truncate(got);
-    return bytes;
-}
 
 // A picture that is not a plain GIF goes through Qt's reader, which decodes all of it;
 // it is kept as it comes, in one piece.
@@ -95,7 +44,7 @@ TiledImage decodeWhole(const QByteArray &bytes, QSize part)
 TiledImage decode(const QByteArray &bytes, QSize visible, int period)
 {
     const QSize part = visible.isValid() ? visible : QSize(0xFFFF, 0xFFFF);
-    Result<TiledImage, GifRegionError> region = decodeGifTopLeft(bytes, part, period);
+    std::expected<TiledImage, GifRegionError> region = decodeGifTopLeft(bytes, part, period);
     if (region)
         return std::move(*region);
     if (region.error() == GifRegionError::Damaged)
@@ -117,7 +66,9 @@ std::shared_future<TiledImage> ready(TiledImage image)
 std::shared_future<TiledImage> startDecoding(
     const QString &path, QSize visible, int period, std::launch policy)
 {
-    Result<QByteArray, PictureFileError> bytes = readPictureFile(path);
+    // Only a regular file is read, so that a pipe or a device under the picture's name
+    // never holds the program up.
+    Result<QByteArray> bytes = readWhole(path, maxPictureBytes);
     if (!bytes)
         return ready({});
     return std::async(policy, decode, std::move(*bytes), visible, period).share();

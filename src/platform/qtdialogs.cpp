@@ -73,12 +73,11 @@ void QtDialogs::notify(const QString &text, const QString &title)
     box.exec();
 }
 
-QString QtDialogs::openFileName(const QString &filter)
+QString QtDialogs::openFileName(const QString &filter, const QString &where)
 {
     keepNoDialogState();
-    const QString folder = programfolder::dialogFolder();
-    QFileDialog dialog(parent(), QString(), folder, filefilter::toQtFilter(filter));
-    prepare(dialog, folder);
+    QFileDialog dialog(parent(), QString(), where, filefilter::toQtFilter(filter));
+    prepare(dialog, where);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -86,12 +85,18 @@ QString QtDialogs::openFileName(const QString &filter)
     return dialog.selectedFiles().constFirst();
 }
 
-QString QtDialogs::saveFileName(const QString &filter, const QString &defaultExtension)
+QString QtDialogs::saveFileName(
+    const QString &filter, const QString &defaultExtension, const QString &where)
 {
     keepNoDialogState();
-    const QString folder = programfolder::dialogFolder();
+    // A file proposed opens its folder with its name in the box.
+    const QFileInfo proposed(where);
+    const bool file = !where.isEmpty() && !proposed.isDir();
+    const QString folder = file ? proposed.absolutePath() : where;
     QFileDialog dialog(parent(), QString(), folder, filefilter::toQtFilter(filter));
     prepare(dialog, folder);
+    if (file)
+        dialog.selectFile(proposed.fileName());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(defaultExtension);

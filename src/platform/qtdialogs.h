@@ -14,8 +14,9 @@ public:
 
     bool askYesNo(const QString &text, const QString &title) override;
     void notify(const QString &text, const QString &title) override;
-    QString openFileName(const QString &filter) override;
-    QString saveFileName(const QString &filter, const QString &defaultExtension) override;
+    QString openFileName(const QString &filter, const QString &where) override;
+    QString saveFileName(
+        const QString &filter, const QString &defaultExtension, const QString &where) override;
     std::optional<QColor> chooseColor(const QColor &initial) override;
     std::unique_ptr<QPagedPaintDevice> choosePrinter(const QPageLayout &layout) override;
 

@@ -15,7 +15,7 @@
 namespace printing
 {
 
-Result<void, Error> exportPdf(const QString &pdfPath, const PrintScene &scene)
+Result<void> exportPdf(const QString &pdfPath, const PrintScene &scene)
 {
     // The page is made in memory and saved whole, as drawings are: a failure at any
     // point leaves no new file and an old one untouched. The file stands in for the
@@ -44,7 +44,7 @@ Result<void, Error> exportPdf(const QString &pdfPath, const PrintScene &scene)
 int exportDrawingToPdf(const QString &drawingPath, const QString &pdfPath, QTextStream &err)
 {
     const ShapeKind *kind = drawingKind(fileKind(drawingPath));
-    const Result<ShapeTable, Error> table = kind ? drawingfile::readDrawingFile(*kind, drawingPath)
+    const Result<ShapeTable> table = kind ? drawingfile::readDrawingFile(*kind, drawingPath)
                                                  : unexpected(Error { Error::Kind::UnknownType });
     if (!table) {
         err << table.error().message() << Qt::endl;
@@ -53,7 +53,7 @@ int exportDrawingToPdf(const QString &drawingPath, const QString &pdfPath, QText
     PrintScene scene = sceneForExport(*table, *kind);
     scene.printDate = QDate::currentDate();
     scene.fileName = QFileInfo(drawingPath).fileName();
-    const Result<void, Error> exported = exportPdf(pdfPath, scene);
+    const Result<void> exported = exportPdf(pdfPath, scene);
     if (!exported) {
         err << exported.error().message() << Qt::endl;
         return 1;

@@ -17,7 +17,7 @@ namespace printing
 // temporary file beside pdfPath, which takes the name only once written whole: a
 // failure, CannotPrint, leaves no new file and an old one untouched. Needs a
 // QGuiApplication (the page's note is text).
-[[nodiscard]] Result<void, Error> exportPdf(const QString &pdfPath, const PrintScene &scene);
+[[nodiscard]] Result<void> exportPdf(const QString &pdfPath, const PrintScene &scene);
 
 // Reads a drawing file, a triangle drawing for .tk3 and a quadrilateral drawing for
 // .tk4, and writes it as PDF with the large grid, signed with today's date and the

@@ -1,6 +1,7 @@
 #include "problemeditor.h"
 
 #include "platform/dialogs.h"
+#include "platform/programfolder.h"
 #include "problemfile.h"
 #include "shapes/filekind.h"
 
@@ -135,11 +136,11 @@ void ProblemEditor::deleteProblem(Dialogs &dialogs)
 
 void ProblemEditor::load(Dialogs &dialogs)
 {
-    const QString fileName = dialogs.openFileName(problemfile::filter);
+    const QString fileName
+        = dialogs.openFileName(problemfile::filter, programfolder::dialogFolder());
     if (fileName.isEmpty())
         return;
-    const Result<problemfile::ProblemTexts, Error> problems
-        = problemfile::readProblemFile(fileName);
+    const Result<problemfile::ProblemTexts> problems = problemfile::readProblemFile(fileName);
     if (!problems) {
         dialogs.notify(problems.error().message(), loadTitle);
         return;
@@ -159,10 +160,11 @@ void ProblemEditor::replaceProblems(const problemfile::ProblemTexts &problems)
 bool ProblemEditor::save(Dialogs &dialogs)
 {
     store();
-    const QString fileName = dialogs.saveFileName(problemfile::filter, problemFileExtension);
+    const QString fileName = dialogs.saveFileName(
+        problemfile::filter, problemFileExtension, programfolder::dialogFolder());
     if (fileName.isEmpty())
         return false;
-    const Result<void, Error> written = problemfile::writeProblemFile(fileName, m_problems);
+    const Result<void> written = problemfile::writeProblemFile(fileName, m_problems);
     if (written)
         return true;
     dialogs.notify(written.error().message(), saveTitle);

@@ -46,7 +46,7 @@ std::optional<QByteArray> exactBytes(QStringView text)
 }
 
 // The bytes of one text, or the first character that would not come back unchanged.
-Result<QByteArray, QString> encodeText(const QString &text)
+std::expected<QByteArray, QString> encodeText(const QString &text)
 {
     if (std::optional<QByteArray> bytes = exactBytes(text))
         return *std::move(bytes);
@@ -65,7 +65,7 @@ Result<QByteArray, QString> encodeText(const QString &text)
 
 } // namespace
 
-Result<ProblemTexts, Error> parse(QByteArrayView bytes)
+Result<ProblemTexts> parse(QByteArrayView bytes)
 {
     TextValueReader reader(bytes);
     const std::optional<TextValueReader::Value> first = reader.next();
@@ -104,7 +104,7 @@ QString withoutQuotes(QString text)
     return text.replace(u'"', u'＂');
 }
 
-Result<QByteArray, Error> encode(const ProblemSet &set)
+Result<QByteArray> encode(const ProblemSet &set)
 {
     if (set.lastIndex < lowestCount || set.lastIndex > highestCount)
         return unexpected(Error { Error::Kind::CountWithoutTexts });
@@ -112,7 +112,8 @@ Result<QByteArray, Error> encode(const ProblemSet &set)
     writer.plain(QByteArray::number(set.lastIndex));
     writer.endLine();
     for (int i = 0; i <= set.lastIndex; ++i) {
-        const Result<QByteArray, QString> text = encodeText(withoutQuotes(set.texts[size_t(i)]));
+        const std::expected<QByteArray, QString> text
+            = encodeText(withoutQuotes(set.texts[size_t(i)]));
         if (!text)
             return unexpected(Error { Error::Kind::OutsideCodePage, i, text.error() });
         writer.quoted(*text);
@@ -121,17 +122,17 @@ Result<QByteArray, Error> encode(const ProblemSet &set)
     return writer.data();
 }
 
-Result<ProblemTexts, Error> readProblemFile(const QString &fileName)
+Result<ProblemTexts> readProblemFile(const QString &fileName)
 {
-    const Result<QByteArray, Error> bytes = readWhole(fileName, maxFileBytes);
+    const Result<QByteArray> bytes = readWhole(fileName, maxFileBytes);
     if (!bytes)
         return unexpected(bytes.error());
     return parse(*bytes);
 }
 
-Result<void, Error> writeProblemFile(const QString &fileName, const ProblemSet &set)
+Result<void> writeProblemFile(const QString &fileName, const ProblemSet &set)
 {
-    const Result<QByteArray, Error> bytes = encode(set);
+    const Result<QByteArray> bytes = encode(set);
     if (!bytes)
         return unexpected(bytes.error());
     return saveWhole(fileName, *bytes);

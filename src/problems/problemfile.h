@@ -46,7 +46,7 @@ struct ProblemTexts {
 // EndsEarly when it ends before its count (index -1) or before a text (that text's
 // index), BadCount for a count below -1, above 21 or beyond 16 bits, NotText for a
 // text holding bytes that are not code page 932 (its index).
-[[nodiscard]] Result<ProblemTexts, Error> parse(QByteArrayView bytes);
+[[nodiscard]] Result<ProblemTexts> parse(QByteArrayView bytes);
 
 // Puts a file's problems into the set: its count, and its texts over entries 0 to
 // lastIndex. Texts above the file's count keep their old values.
@@ -57,18 +57,18 @@ void store(const ProblemTexts &problems, ProblemSet &set);
 // must come back unchanged from the file; if one would not, nothing is encoded
 // (OutsideCodePage, with the problem's index and the character). A count that has no
 // texts to match it is CountWithoutTexts.
-[[nodiscard]] Result<QByteArray, Error> encode(const ProblemSet &set);
+[[nodiscard]] Result<QByteArray> encode(const ProblemSet &set);
 
 // A double quote would end a text early in the file; the full-width one stands in.
 QString withoutQuotes(QString text);
 
 // Reads the whole file. Only a regular file of at most maxFileBytes is read at all
 // (CannotOpen, TooLarge).
-[[nodiscard]] Result<ProblemTexts, Error> readProblemFile(const QString &fileName);
+[[nodiscard]] Result<ProblemTexts> readProblemFile(const QString &fileName);
 
 // Writes the set to the file, replacing it. The file is replaced only when
 // everything was written; after a failure the old file is as it was (CannotWrite,
 // or why the set could not be encoded).
-[[nodiscard]] Result<void, Error> writeProblemFile(const QString &fileName, const ProblemSet &set);
+[[nodiscard]] Result<void> writeProblemFile(const QString &fileName, const ProblemSet &set);
 
 } // namespace problemfile

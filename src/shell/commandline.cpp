@@ -31,7 +31,7 @@ QString helpText(const QCommandLineParser &parser)
 }
 
 // A file:// URL, as some file managers pass it, or a path; either way absolute.
-Result<QString, QString> localFile(const QString &argument)
+std::expected<QString, QString> localFile(const QString &argument)
 {
     if (argument.isEmpty())
         return unexpected(QStringLiteral("ファイルの名前がありません。"));
@@ -52,7 +52,7 @@ QStringList arguments(int argc, char **argv)
     return list;
 }
 
-Result<CommandLine, QString> parse(const QStringList &arguments)
+std::expected<CommandLine, QString> parse(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -84,7 +84,7 @@ Result<CommandLine, QString> parse(const QStringList &arguments)
         return unexpected(QStringLiteral("ファイルは 1 つだけです: %1").arg(files.join(u' ')));
     CommandLine command;
     if (!files.isEmpty()) {
-        const Result<QString, QString> file = localFile(files.first());
+        const std::expected<QString, QString> file = localFile(files.first());
         if (!file)
             return unexpected(file.error());
         command.file = *file;
@@ -102,7 +102,7 @@ Result<CommandLine, QString> parse(const QStringList &arguments)
 }
 
 std::optional<int> runWithoutWindow(
-    const Result<CommandLine, QString> &command, QTextStream &out, QTextStream &err)
+    const std::expected<CommandLine, QString> &command, QTextStream &out, QTextStream &err)
 {
     if (!command) {
         err << command.error() << Qt::endl
@@ -123,7 +123,7 @@ std::optional<int> runWithoutWindow(
 }
 
 std::optional<int> runBeforeStartUp(
-    const Result<CommandLine, QString> &command, int &argc, char **argv)
+    const std::expected<CommandLine, QString> &command, int &argc, char **argv)
 {
     if (command && command->action == Action::Run)
         return std::nullopt;

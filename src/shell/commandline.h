@@ -38,19 +38,19 @@ QStringList arguments(int argc, char **argv);
 
 // arguments[0] is the program. A usage error gives its message. Relative names are
 // made absolute against the current folder at the time of the call.
-[[nodiscard]] Result<CommandLine, QString> parse(const QStringList &arguments);
+[[nodiscard]] std::expected<CommandLine, QString> parse(const QStringList &arguments);
 
 // Carries out a command line that needs no window: prints the help, the version or a
 // usage error, or exports, and gives the exit status (0; 1 for a failed export; 2 for
 // a usage error). Empty for Run: the program starts. The export needs a
 // QGuiApplication.
 std::optional<int> runWithoutWindow(
-    const Result<CommandLine, QString> &command, QTextStream &out, QTextStream &err);
+    const std::expected<CommandLine, QString> &command, QTextStream &out, QTextStream &err);
 
 // The same at start-up, before Qt's application object exists: stdout and stderr,
 // and for an export an application object of its own on the offscreen platform, so
 // that nothing is shown and no display is needed.
 std::optional<int> runBeforeStartUp(
-    const Result<CommandLine, QString> &command, int &argc, char **argv);
+    const std::expected<CommandLine, QString> &command, int &argc, char **argv);
 
 } // namespace commandline

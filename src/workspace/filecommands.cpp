@@ -38,8 +38,8 @@ void FileCommands::save()
     // The dialog opens in the program's folder either way; a folder that cannot be
     // entered is no reason to refuse.
     (void)programfolder::makeCurrent();
-    const QString fileName
-        = m_dialogs.saveFileName(kind.texts.fileFilter, kind.texts.fileExtension);
+    const QString fileName = m_dialogs.saveFileName(
+        kind.texts.fileFilter, kind.texts.fileExtension, programfolder::dialogFolder());
     if (fileName.isEmpty())
         return;
     const auto saved = drawingfile::writeDrawingFile(m_workspace.drawing.shapes(), kind, fileName);
@@ -59,7 +59,8 @@ void FileCommands::load()
     // The dialog opens in the program's folder either way; a folder that cannot be
     // entered is no reason to refuse.
     (void)programfolder::makeCurrent();
-    const QString fileName = m_dialogs.openFileName(kind.texts.fileFilter);
+    const QString fileName
+        = m_dialogs.openFileName(kind.texts.fileFilter, programfolder::dialogFolder());
     if (fileName.isEmpty())
         return;
     const auto drawing = drawingfile::readDrawingFile(kind, fileName);

@@ -18,7 +18,7 @@ TEST(ReadWhole, ReadsARegularFileUpToTheLimit)
         bool read;
     } cases[] = { { bytes.size(), true }, { bytes.size() + 1, true }, { bytes.size() - 1, false } };
     for (const auto &c : cases) {
-        const Result<QByteArray, Error> read = readWhole(path, c.limit);
+        const Result<QByteArray> read = readWhole(path, c.limit);
         ASSERT_EQ(read.has_value(), c.read) << c.limit;
         if (read)
             EXPECT_EQ(*read, bytes) << c.limit;
@@ -45,7 +45,7 @@ TEST(ReadWhole, RefusesAllButRegularFilesWithoutWaiting)
         { "a link to a named pipe", link },
     };
     for (const auto &c : cases) {
-        const Result<QByteArray, Error> read
+        const Result<QByteArray> read
             = pipe.readWithoutWaiting([&] { return readWhole(c.path, 1024); });
         ASSERT_FALSE(read) << c.name;
         EXPECT_EQ(read.error().kind, Error::Kind::CannotOpen) << c.name;

@@ -318,7 +318,7 @@ TEST(GridPicture, DecodedPartMatchesQtsDecodeForAllKindsOfGif)
                 + (layout.interlaced ? " interlaced" : "") + (layout.localTable ? " local" : "")
                 + (layout.clearWhenFull ? "" : " full table") + (c.runs ? " runs" : "") + ", part "
                 + std::to_string(part.width()) + "x" + std::to_string(part.height()));
-            const Result<TiledImage, GifRegionError> decoded = decodeGifTopLeft(gif, part);
+            const std::expected<TiledImage, GifRegionError> decoded = decodeGifTopLeft(gif, part);
             ASSERT_TRUE(decoded.has_value()) << int(decoded.error());
             const QRect expected(QPoint(0, 0), whole.size().boundedTo(part));
             EXPECT_EQ(decoded->size, expected.size());
@@ -349,7 +349,7 @@ TEST(GridPicture, PicturesBeyondThePlainDecoderAreShownAsQtDrawsThem)
         { std::pair { "transparent", transparent }, std::pair { "wider screen", widerScreen },
             std::pair { "colours beyond the table", beyondTable } }) {
         SCOPED_TRACE(name);
-        const Result<TiledImage, GifRegionError> decoded = decodeGifTopLeft(gif, QSize(50, 30));
+        const std::expected<TiledImage, GifRegionError> decoded = decodeGifTopLeft(gif, QSize(50, 30));
         ASSERT_FALSE(decoded.has_value());
         EXPECT_EQ(decoded.error(), GifRegionError::NotPlain);
         const QString file = folder.filePath(QString::fromLatin1(name) + QStringLiteral(".gif"));
@@ -382,7 +382,7 @@ TEST(GridPicture, PictureThatDoesNotDecodeWholeLeavesAPlainCanvas)
             ASSERT_NO_FATAL_FAILURE(writeBytes(file, whole.left(cut.kept)));
             prefetchGridPicture(file, QSize(1000, 700), 50);
             EXPECT_EQ(!loadGridPicture(file, QSize(1000, 700), 50).isNull(), cut.shown);
-            const Result<TiledImage, GifRegionError> decoded
+            const std::expected<TiledImage, GifRegionError> decoded
                 = decodeGifTopLeft(whole.left(cut.kept), QSize(1000, 700), 50);
             if (!cut.shown) {
                 ASSERT_FALSE(decoded.has_value());
@@ -493,7 +493,7 @@ TEST(GridPicture, RepeatingPartIsHeldAsOneTileAndShownExactly)
         const QImage whole = decodedByQt(gif);
         ASSERT_EQ(whole.size(), QSize(layout.width, layout.height));
 
-        Result<TiledImage, GifRegionError> decoded = decodeGifTopLeft(gif, c.part, c.period);
+        std::expected<TiledImage, GifRegionError> decoded = decodeGifTopLeft(gif, c.part, c.period);
         ASSERT_TRUE(decoded.has_value()) << int(decoded.error());
         const QRect expected(QPoint(0, 0), whole.size().boundedTo(c.part));
         ASSERT_EQ(decoded->size, expected.size());
@@ -528,7 +528,7 @@ TEST(GridPicture, PartNeedsOnlyItsOwnRowsDecoded)
         { std::pair { QSize(300, 40), true }, std::pair { QSize(120, 40), true },
             std::pair { QSize(300, 41), false }, std::pair { QSize(9999, 9999), false } }) {
         SCOPED_TRACE(std::to_string(part.width()) + "x" + std::to_string(part.height()));
-        Result<TiledImage, GifRegionError> decoded = decodeGifTopLeft(gif, part, 25);
+        std::expected<TiledImage, GifRegionError> decoded = decodeGifTopLeft(gif, part, 25);
         ASSERT_EQ(decoded.has_value(), shown);
         if (!shown)
             EXPECT_EQ(decoded.error(), GifRegionError::Damaged);
@@ -572,7 +572,7 @@ TEST(GridPicture, PartRepeatsByItsColoursNotItsIndices)
         SCOPED_TRACE(c.what);
         const QImage whole = decodedByQt(c.gif);
         ASSERT_EQ(whole.size(), QSize(1200, 90));
-        Result<TiledImage, GifRegionError> decoded = decodeGifTopLeft(c.gif, QSize(1000, 80), 32);
+        std::expected<TiledImage, GifRegionError> decoded = decodeGifTopLeft(c.gif, QSize(1000, 80), 32);
         ASSERT_TRUE(decoded.has_value()) << int(decoded.error());
         EXPECT_EQ(decoded->tile.size() != QSize(1000, 80), c.tiled);
         EXPECT_EQ(

@@ -12,9 +12,9 @@ using printing::sceneForExport;
 namespace
 {
 
-Shape triangle(FloatPoint a, FloatPoint b, FloatPoint c, quint32 color = 128, qint16 width = 3)
+ShapeRecord triangle(FloatPoint a, FloatPoint b, FloatPoint c, quint32 color = 128, qint16 width = 3)
 {
-    Shape shape;
+    ShapeRecord shape;
     shape.corners = { a, b, c };
     shape.shown = true;
     shape.color = color;
@@ -22,9 +22,9 @@ Shape triangle(FloatPoint a, FloatPoint b, FloatPoint c, quint32 color = 128, qi
     return shape;
 }
 
-Shape quadrilateral(FloatPoint a, FloatPoint b, FloatPoint c, TextPoint d)
+ShapeRecord quadrilateral(FloatPoint a, FloatPoint b, FloatPoint c, TextPoint d)
 {
-    Shape shape = triangle(a, b, c);
+    ShapeRecord shape = triangle(a, b, c);
     shape.fourthCorner = std::move(d);
     return shape;
 }

@@ -124,9 +124,9 @@ TEST(ProblemEditor, TheSetKeepsWhatAProblemFileGivesBack)
     for (const auto &c : cases) {
         const QString stored = ProblemEditor::forSet(c.typed);
         EXPECT_EQ(stored, c.stored) << c.typed.toStdString();
-        const Result<QByteArray, Error> encoded = problemfile::encode(problemSetOf({ stored }));
+        const Result<QByteArray> encoded = problemfile::encode(problemSetOf({ stored }));
         ASSERT_TRUE(encoded) << c.typed.toStdString();
-        const Result<problemfile::ProblemTexts, Error> read = problemfile::parse(*encoded);
+        const Result<problemfile::ProblemTexts> read = problemfile::parse(*encoded);
         ASSERT_TRUE(read) << c.typed.toStdString();
         EXPECT_EQ(read->texts, QStringList { stored }) << c.typed.toStdString();
     }

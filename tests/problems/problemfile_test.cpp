@@ -30,7 +30,7 @@ ProblemSet oldSet()
 ProblemSet readInto(const QByteArray &bytes, std::optional<Error> *error = nullptr)
 {
     ProblemSet set = oldSet();
-    const Result<problemfile::ProblemTexts, Error> read = problemfile::parse(bytes);
+    const Result<problemfile::ProblemTexts> read = problemfile::parse(bytes);
     if (read)
         problemfile::store(*read, set);
     if (error)
@@ -56,7 +56,7 @@ TEST(ProblemFile, WritesTheFormatByteForByte)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     for (const auto &c : cases) {
-        const Result<QByteArray, Error> encoded = problemfile::encode(c.set);
+        const Result<QByteArray> encoded = problemfile::encode(c.set);
         ASSERT_TRUE(encoded) << c.name;
         EXPECT_EQ(*encoded, c.bytes) << c.name;
 
@@ -77,7 +77,7 @@ TEST(ProblemFile, StoresJapaneseTextInCodePage932)
         + QByteArray::fromHex("22 8e4f 8a70 8c60 8260 8261 8262 82cc 8a70 82a0 82f0 8141"
                               " 82cd 82a9 82eb 82a4 8142 22 0d0a"
                               "22 8160 817c 8740 b6 c5 fa57 22 0d0a");
-    const Result<QByteArray, Error> encoded = problemfile::encode(set);
+    const Result<QByteArray> encoded = problemfile::encode(set);
     ASSERT_TRUE(encoded);
     EXPECT_EQ(encoded->toHex(' '), expected.toHex(' '));
 
@@ -112,7 +112,7 @@ TEST(ProblemFile, SetsReadBackAsTheyWereWritten)
     };
     for (const auto &c : cases) {
         const ProblemSet written = problemSetOf(c.texts);
-        const Result<QByteArray, Error> encoded = problemfile::encode(written);
+        const Result<QByteArray> encoded = problemfile::encode(written);
         ASSERT_TRUE(encoded) << c.name;
         std::optional<Error> error;
         const ProblemSet read = readInto(*encoded, &error);
@@ -127,7 +127,7 @@ TEST(ProblemFile, SetsReadBackAsTheyWereWritten)
 
 TEST(ProblemFile, ADoubleQuoteIsStoredFullWidthAndReadsBackSo)
 {
-    const Result<QByteArray, Error> encoded
+    const Result<QByteArray> encoded
         = problemfile::encode(problemSetOf({ QStringLiteral("\"a\",\"b\"") }));
     ASSERT_TRUE(encoded);
     EXPECT_EQ(*encoded,
@@ -160,13 +160,13 @@ TEST(ProblemFile, TextsThatCodePage932CannotHoldAreNotWritten)
     for (const auto &c : cases) {
         writeBytes(path, oldFile);
         const ProblemSet set = problemSetOf({ QStringLiteral("ok"), c.text });
-        const Result<QByteArray, Error> encoded = problemfile::encode(set);
+        const Result<QByteArray> encoded = problemfile::encode(set);
         ASSERT_FALSE(encoded) << c.name;
         EXPECT_EQ(encoded.error().kind, Kind::OutsideCodePage) << c.name;
         EXPECT_EQ(encoded.error().index, 1) << c.name;
         EXPECT_EQ(encoded.error().character, c.character) << c.name;
 
-        const Result<void, Error> written = problemfile::writeProblemFile(path, set);
+        const Result<void> written = problemfile::writeProblemFile(path, set);
         ASSERT_FALSE(written) << c.name;
         EXPECT_EQ(written.error().kind, Kind::OutsideCodePage) << c.name;
         EXPECT_EQ(fileBytes(path), oldFile) << c.name << ": the old file stays";
@@ -180,13 +180,13 @@ TEST(ProblemFile, AFileThatCannotBeWrittenIsAFailure)
     const ProblemSet set = problemSetOf({ QStringLiteral("a") });
     for (const QString &path :
         { QString(), dir.filePath(QStringLiteral("no/such/folder.tkm")), dir.path() }) {
-        const Result<void, Error> written = problemfile::writeProblemFile(path, set);
+        const Result<void> written = problemfile::writeProblemFile(path, set);
         ASSERT_FALSE(written) << path.toStdString();
         EXPECT_EQ(written.error().kind, Kind::CannotWrite) << path.toStdString();
     }
     ProblemSet tooMany = set;
     tooMany.lastIndex = 22;
-    const Result<void, Error> written
+    const Result<void> written
         = problemfile::writeProblemFile(dir.filePath(QStringLiteral("x.tkm")), tooMany);
     ASSERT_FALSE(written);
     EXPECT_EQ(written.error().kind, Kind::CountWithoutTexts);
@@ -296,7 +296,7 @@ TEST(ProblemFile, OnlyARegularFileWithinTheLimitIsRead)
         { large, Kind::TooLarge },
     };
     for (const auto &c : cases) {
-        const Result<problemfile::ProblemTexts, Error> read
+        const Result<problemfile::ProblemTexts> read
             = pipe.readWithoutWaiting([&] { return problemfile::readProblemFile(c.path); });
         ASSERT_FALSE(read) << c.path.toStdString();
         EXPECT_EQ(read.error().kind, c.error) << c.path.toStdString();
@@ -309,7 +309,7 @@ TEST(ProblemFile, ReadsAFileFromDisk)
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("set.tkm"));
     writeBytes(path, "1\r\n\"\x8e\x4f\x8a\x70\x8c\x60\"\r\n\"de\r\nf\"\r\n");
-    const Result<problemfile::ProblemTexts, Error> read = problemfile::readProblemFile(path);
+    const Result<problemfile::ProblemTexts> read = problemfile::readProblemFile(path);
     ASSERT_TRUE(read);
     ProblemSet set = oldSet();
     problemfile::store(*read, set);

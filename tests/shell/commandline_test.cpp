@@ -32,7 +32,7 @@ struct InFolder {
     QString previous;
 };
 
-Result<CommandLine, QString> parse(std::initializer_list<const char *> arguments)
+std::expected<CommandLine, QString> parse(std::initializer_list<const char *> arguments)
 {
     QStringList list { QStringLiteral("miltan") };
     for (const char *argument : arguments)

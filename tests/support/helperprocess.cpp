@@ -12,6 +12,7 @@
 //   helperprocess hand-over <socket> <path> <milliseconds>
 //       hands the path to the copy listening on the socket as a second copy does, and
 //       prints "taken" or "refused".
+#include "platform/programfolder.h"
 #include "platform/qtdialogs.h"
 #include "shell/filehandover.h"
 #include "shell/singleinstance.h"
@@ -110,7 +111,8 @@ int useDialogs(int argc, char **argv)
     QtDialogs dialogs(nullptr);
 
     whenOpen<QFileDialog>(printFolder, [&](QFileDialog *dialog) { choose(dialog, drawing); });
-    if (dialogs.saveFileName(QStringLiteral("三角ファイル|*.tk3"), QStringLiteral("tk3"))
+    if (dialogs.saveFileName(QStringLiteral("三角ファイル|*.tk3"), QStringLiteral("tk3"),
+            programfolder::dialogFolder())
         != drawing)
         return 2;
     QFile file(drawing);
@@ -124,11 +126,13 @@ int useDialogs(int argc, char **argv)
             dialog->setDirectory(folder); // the pupil looks elsewhere first
         },
         [&](QFileDialog *dialog) { choose(dialog, drawing); });
-    if (dialogs.openFileName(QStringLiteral("三角ファイル|*.tk3")) != drawing)
+    if (dialogs.openFileName(QStringLiteral("三角ファイル|*.tk3"), programfolder::dialogFolder())
+        != drawing)
         return 4;
 
     whenOpen<QFileDialog>(printFolder, [](QFileDialog *dialog) { dialog->reject(); });
-    if (!dialogs.openFileName(QStringLiteral("三角ファイル|*.tk3")).isEmpty())
+    if (!dialogs.openFileName(QStringLiteral("三角ファイル|*.tk3"), programfolder::dialogFolder())
+             .isEmpty())
         return 5;
 
     whenOpen<QColorDialog>(

@@ -28,7 +28,7 @@ public:
     // they run out the dialog is closed from its title bar.
     std::deque<QString> typed;
     QStringList filters, extensions;
-    // The current folder at each file dialog, where the dialog starts.
+    // Where each file dialog was told to open: a folder, or a file proposed.
     QStringList folders;
 
     bool askYesNo(const QString &text, const QString &title) override
@@ -58,18 +58,19 @@ public:
             return q.kind == QStringLiteral("notify") && q.text == text && q.title == title;
         });
     }
-    QString openFileName(const QString &filter) override
+    QString openFileName(const QString &filter, const QString &where) override
     {
         asked.push_back({ QStringLiteral("open"), QString(), QString() });
         filters << filter;
-        folders << QDir::currentPath();
+        folders << where;
         return nextFileName();
     }
-    QString saveFileName(const QString &filter, const QString &defaultExtension) override
+    QString saveFileName(
+        const QString &filter, const QString &defaultExtension, const QString &where) override
     {
         asked.push_back({ QStringLiteral("save"), QString(), QString() });
         filters << filter;
-        folders << QDir::currentPath();
+        folders << where;
         extensions << defaultExtension;
         return nextFileName();
     }
