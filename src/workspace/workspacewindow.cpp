@@ -13,6 +13,7 @@
 #include "program/navigation.h"
 #include "workspaceactions.h"
 #include "workspacecontroller.h"
+#include "workspacemenus.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -134,13 +135,6 @@ template<typename Widget> Widget *WorkspaceWindow::placed(Widget *widget, layout
     return widget;
 }
 
-QMenu *WorkspaceWindow::addMenu(QMenu *parent, const QString &name, const QString &caption)
-{
-    QMenu *menu = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
-    menu->setObjectName(name);
-    return menu;
-}
-
 QAbstractButton *WorkspaceWindow::addButton(QWidget *parent, layout::Control control,
     const QString &caption, const QColor &face, const QString &tooltip, QAction *command, bool bold)
 {
@@ -159,68 +153,15 @@ QAbstractButton *WorkspaceWindow::addButton(QWidget *parent, layout::Control con
 
 void WorkspaceWindow::buildMenus()
 {
-    const ShapeKind &kind = m_controller->kind();
-    const ShapeKind::Texts &t = kind.texts;
     WorkspaceActions &a = m_controller->actions();
-
-    QMenu *file = addMenu(nullptr, QStringLiteral("mnufile"), QStringLiteral("えらぶ"));
-    file->addAction(a.load);
-    file->addSeparator();
-    file->addAction(a.save);
-    file->addSeparator();
-    file->addAction(a.print);
-    file->addSeparator();
-    file->addAction(a.newShape);
-    file->addSeparator();
-    file->addAction(a.undo);
-    file->addAction(a.redo);
-    file->addSeparator();
-    file->addAction(a.back);
-    file->addSeparator();
-    file->addAction(a.end);
+    const workspacemenus::Menus menus = workspacemenus::build(menuBar(), m_controller->kind(), a);
+    m_gridSizes = menus.gridSizes;
+    QMenu *settings = menus.settings;
+    followSelection(m_controller->drawing(), settings,
+        [settings](bool offered) { settings->menuAction()->setEnabled(offered); });
     // "もどる" and "おわり" close the window; nothing may touch it afterwards.
     connect(a.back, &QAction::triggered, this, &WorkspaceWindow::backToMainMenu);
     connect(a.end, &QAction::triggered, this, [this] { m_navigation.endProgram(); });
-
-    QMenu *grid = addMenu(nullptr, t.gridMenuName, QStringLiteral("方眼"));
-    grid->addAction(a.hideGrid);
-    grid->addAction(a.showGrid);
-    grid->addSeparator();
-    m_gridSizes
-        = addMenu(grid, QStringLiteral("mnuhookisa"), QStringLiteral("方眼の大きさをかえる"));
-    for (QAction *size : a.gridSize)
-        m_gridSizes->addAction(size);
-    grid->addSeparator();
-    grid->addAction(a.snap);
-
-    QMenu *settings = addMenu(nullptr, QStringLiteral("mnusettei"), t.settingsMenu);
-    settings->addAction(a.color);
-    settings->addSeparator();
-    QMenu *widths = addMenu(settings, QStringLiteral("mnufutosa"), QStringLiteral("せんの太さ"));
-    for (QAction *width : a.width)
-        widths->addAction(width);
-    settings->addSeparator();
-    settings->addAction(a.deleteShape);
-    settings->addAction(a.restoreShapes);
-    followSelection(m_controller->drawing(), settings,
-        [settings](bool offered) { settings->menuAction()->setEnabled(offered); });
-
-    QMenu *tools = addMenu(nullptr, t.toolsMenuName, QStringLiteral("きのう"));
-    tools->addAction(a.compass);
-    tools->addAction(a.eraseCircles);
-    tools->addSeparator();
-    tools->addAction(a.protractor);
-    tools->addAction(a.clearProtractor);
-
-    // The problem panel's buttons lie on the canvas, where a pupil on the keyboard
-    // may not see them; the menu offers the same commands.
-    QMenu *problems = addMenu(nullptr, QStringLiteral("problemMenu"), QStringLiteral("もんだい"));
-    problems->addAction(a.showProblems);
-    problems->addSeparator();
-    problems->addAction(a.previousProblem);
-    problems->addAction(a.nextProblem);
-
-    menuBar()->addAction(a.notice);
 }
 
 void WorkspaceWindow::buildControls()

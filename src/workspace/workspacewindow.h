@@ -57,7 +57,6 @@ private:
     void applyLayout();
     void backToMainMenu();
 
-    QMenu *addMenu(QMenu *parent, const QString &name, const QString &caption);
     QAbstractButton *addButton(QWidget *parent, layout::Control control, const QString &caption,
         const QColor &face, const QString &tooltip, QAction *command, bool bold = false);
     template<typename Widget> Widget *placed(Widget *widget, layout::Control control);
