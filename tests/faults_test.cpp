@@ -95,8 +95,8 @@ TEST(Faults, AFolderThatDisappearsBeforeReadingChangesNothing)
     set.texts[0] = QStringLiteral("前の問題");
     ScriptedDialogs dialogs;
     dialogs.fileNames = { problems };
-    problemmode::turnOn(set, dialogs);
-    EXPECT_TRUE(set.problemMode);
+    EXPECT_FALSE(problemmode::turnOn(set, dialogs));
+    EXPECT_FALSE(set.problemMode) << "no problems, no problem mode";
     EXPECT_EQ(set.texts[0], QStringLiteral("前の問題"));
     EXPECT_TRUE(dialogs.told(QStringLiteral("よみこめませんでした。")));
 }
@@ -131,7 +131,7 @@ TEST(Faults, ANamedPipeChosenForALoadIsRefusedAtOnce)
     set.texts[0] = QStringLiteral("前の問題");
     ScriptedDialogs dialogs;
     dialogs.fileNames = { problems.path() };
-    problemmode::turnOn(set, dialogs);
+    EXPECT_FALSE(problemmode::turnOn(set, dialogs));
     EXPECT_TRUE(dialogs.told(QStringLiteral("よみこめませんでした。")));
     EXPECT_EQ(set.texts[0], QStringLiteral("前の問題"));
 }

@@ -65,7 +65,6 @@ constexpr qsizetype cornerTextLimit = 64;
 // takes the whole file or nothing, refusing files above maxFileSize before reading.
 [[nodiscard]] Result<void> writeDrawingFile(
     const ShapeList &shapes, const ShapeKind &kind, const QString &fileName);
-[[nodiscard]] Result<ShapeTable> readDrawingFile(
-    const ShapeKind &kind, const QString &fileName);
+[[nodiscard]] Result<ShapeTable> readDrawingFile(const ShapeKind &kind, const QString &fileName);
 
 } // namespace drawingfile

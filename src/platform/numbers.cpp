@@ -34,14 +34,24 @@ qint16 roundHalfEven16Clamped(double value)
 
 double typedNumber(QStringView typed)
 {
+    return typedNumberIfAny(typed).value_or(0.0);
+}
+
+std::optional<double> typedNumberIfAny(QStringView typed)
+{
     // NFKC folds "３", "－", "．" and the ideographic space U+3000 to "3", "-", "." and
     // " "; the minus sign U+2212 has no compatibility form of its own.
     QString text = typed.toString().normalized(QString::NormalizationForm_KC);
     text.replace(QChar(0x2212), u'-');
-    return leadingNumber(text);
+    return leadingNumberIfAny(text);
 }
 
 double leadingNumber(QStringView text)
+{
+    return leadingNumberIfAny(text).value_or(0.0);
+}
+
+std::optional<double> leadingNumberIfAny(QStringView text)
 {
     qsizetype pos = 0;
     while (pos < text.size() && (text[pos] == u' ' || text[pos] == u'\t'))
@@ -66,10 +76,10 @@ double leadingNumber(QStringView text)
         }
     }
     if (!digits)
-        return 0.0;
+        return std::nullopt;
     bool ok = false;
     const double value = number.toDouble(&ok);
-    return ok ? value : 0.0;
+    return ok ? std::optional(value) : std::nullopt;
 }
 
 QString singleToText(float value)

@@ -21,12 +21,15 @@ qint16 roundHalfEven16Clamped(double value);
 // part of the form [sign] digits [. digits] is taken and the rest ignored. A text
 // that does not begin with a number gives 0. Files are read with this rule as it is.
 double leadingNumber(QStringView text);
+// The same, empty when the text does not begin with a number.
+std::optional<double> leadingNumberIfAny(QStringView text);
 
 // The same for a number typed into a text box. Text typed with a Japanese input
 // method on reads like its plain forms: it is first brought to Unicode compatibility
 // form (NFKC), which turns full-width digits, signs, point and blank into ASCII, and
 // the minus sign U+2212 into "-".
 double typedNumber(QStringView text);
+std::optional<double> typedNumberIfAny(QStringView text);
 
 // A single-precision value as plain decimal text: at most 7 significant digits,
 // no trailing zeros, no exponent, "." as decimal point and "-" for negatives.

@@ -45,7 +45,7 @@ int exportDrawingToPdf(const QString &drawingPath, const QString &pdfPath, QText
 {
     const ShapeKind *kind = drawingKind(fileKind(drawingPath));
     const Result<ShapeTable> table = kind ? drawingfile::readDrawingFile(*kind, drawingPath)
-                                                 : unexpected(Error { Error::Kind::UnknownType });
+                                          : unexpected(Error { Error::Kind::UnknownType });
     if (!table) {
         err << table.error().message() << Qt::endl;
         return 1;

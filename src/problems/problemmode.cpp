@@ -8,21 +8,22 @@
 namespace problemmode
 {
 
-void turnOn(ProblemSet &problems, Dialogs &dialogs)
+bool turnOn(ProblemSet &problems, Dialogs &dialogs)
 {
-    problems.problemMode = true;
+    // A cancelled dialog or a file that cannot be read whole changes nothing: problem
+    // mode stays as it was, and so does the set.
     const QString fileName
         = dialogs.openFileName(problemfile::filter, programfolder::dialogFolder());
     if (fileName.isEmpty())
-        return;
-    // Problem mode stays on whatever becomes of the file; a file that cannot be read
-    // whole leaves the set as it was.
+        return false;
     const Result<problemfile::ProblemTexts> read = problemfile::readProblemFile(fileName);
     if (!read) {
         dialogs.notify(read.error().message(), QStringLiteral("問題をする"));
-        return;
+        return false;
     }
     problemfile::store(*read, problems);
+    problems.problemMode = true;
+    return true;
 }
 
 void turnOff(ProblemSet &problems)

@@ -7,10 +7,11 @@ struct ProblemSet;
 namespace problemmode
 {
 
-// Turns problem mode on and asks for a problem file to read into the set. Problem
-// mode stays on whatever becomes of the file; a file that cannot be read whole is
-// reported and leaves the set as it was.
-void turnOn(ProblemSet &problems, Dialogs &dialogs);
+// Asks for a problem file and turns problem mode on with its problems. A cancelled
+// dialog, or a file that cannot be read whole (which is reported), changes nothing:
+// problem mode stays as it was (off, unless problems were chosen before), and so
+// does the set; false then.
+[[nodiscard]] bool turnOn(ProblemSet &problems, Dialogs &dialogs);
 void turnOff(ProblemSet &problems);
 
 } // namespace problemmode

@@ -108,7 +108,11 @@ void MainMenuWindow::buildControls()
     options->addButton(on);
     options->addButton(off);
     off->setChecked(true);
-    connect(on, &QPushButton::clicked, this, &MainMenuWindow::problemModeOn);
+    connect(on, &QPushButton::clicked, this, [this, off] {
+        // Without problems to do, the choice goes back to 問題はしない.
+        if (!problemModeOn() && !m_program.problems.problemMode)
+            off->setChecked(true);
+    });
     connect(off, &QPushButton::clicked, this, &MainMenuWindow::problemModeOff);
 
     auto *image = new QSvgWidget(QStringLiteral(":/image1.svg"), client);
@@ -174,9 +178,9 @@ void MainMenuWindow::goTo(Destination destination)
     close();
 }
 
-void MainMenuWindow::problemModeOn()
+bool MainMenuWindow::problemModeOn()
 {
-    problemmode::turnOn(m_program.problems, m_dialogs);
+    return problemmode::turnOn(m_program.problems, m_dialogs);
 }
 
 void MainMenuWindow::problemModeOff()

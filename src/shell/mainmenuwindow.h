@@ -21,7 +21,8 @@ public:
     void goTo(Destination destination);
 
     // The handlers of the option buttons, which the "問題" menu items run too.
-    void problemModeOn();
+    // Asks for the problems; false when there are none to do.
+    bool problemModeOn();
     void problemModeOff();
 
 protected:

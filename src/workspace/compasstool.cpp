@@ -1,6 +1,7 @@
 #include "compasstool.h"
 
 #include "gridsnap.h"
+#include "platform/dialogs.h"
 #include "platform/numbers.h"
 #include "program/programstate.h"
 #include "shapedragging.h"
@@ -13,16 +14,20 @@ CompassTool::CompassTool(Workspace &workspace, ShapeDragging &dragging)
 {
 }
 
-void CompassTool::begin(ToolDialogs &dialogs)
+void CompassTool::begin(ToolDialogs &toolDialogs, Dialogs &dialogs)
 {
     ProgramState &program = m_workspace.program;
-    dialogs.askCompassRadius(
-        QString::number(program.compassRadius), [&program](const QString &text) {
-            // A number too large for a 16-bit radius gives 0, which draws no circle.
-            program.compassRadius
-                = numbers::roundHalfEven16(numbers::typedNumber(text)).value_or(0);
-            return true;
-        });
+    toolDialogs.askCompassRadius(QString::number(program.compassRadius), [&](const QString &text) {
+        const std::optional<double> typed = numbers::typedNumberIfAny(text);
+        const std::optional<qint16> radius
+            = typed ? numbers::roundHalfEven16(*typed) : std::nullopt;
+        if (!radius) {
+            dialogs.notify(QStringLiteral("はんけいを かえてね。"), QStringLiteral("コンパス"));
+            return false;
+        }
+        program.compassRadius = *radius;
+        return true;
+    });
     // An open protractor keeps the next press: it never hands it to the compass.
     if (m_workspace.memory.tool != ToolMode::Protractor)
         m_workspace.memory.tool = ToolMode::Compass;

@@ -6,6 +6,7 @@
 
 #include "canvastool.h"
 
+class Dialogs;
 class ShapeDragging;
 class ToolDialogs;
 struct Workspace;
@@ -15,8 +16,10 @@ class CompassTool : public CanvasTool
 public:
     CompassTool(Workspace &workspace, ShapeDragging &dragging);
 
-    // Asks for the radius; whatever the dialog ends with, the next press draws.
-    void begin(ToolDialogs &dialogs);
+    // Asks for the radius; whatever the dialog ends with, the next press draws. Text
+    // that is no number, or too large a number, is refused with a message and the
+    // dialog stays open; closing it keeps the radius last accepted.
+    void begin(ToolDialogs &toolDialogs, Dialogs &dialogs);
     void eraseCircles();
 
     void press(FloatPoint p) override;

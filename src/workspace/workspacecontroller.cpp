@@ -82,7 +82,7 @@ void WorkspaceController::connectActions()
     step(a.restoreShapes, t.restoreMenu, [this] { m_shapes.restoreShapes(); });
     connect(a.undo, &QAction::triggered, this, [this] { stepThroughHistory(false); });
     connect(a.redo, &QAction::triggered, this, [this] { stepThroughHistory(true); });
-    on(a.compass, [this] { m_input.compass().begin(m_toolDialogs); });
+    on(a.compass, [this] { m_input.compass().begin(m_toolDialogs, m_dialogs); });
     step(a.eraseCircles, QStringLiteral("円をけす"), [this] { m_input.compass().eraseCircles(); });
     on(a.protractor, [this] { m_input.protractor().begin(m_toolDialogs, m_dialogs); });
     on(a.clearProtractor, [this] { m_input.protractor().clear(); });

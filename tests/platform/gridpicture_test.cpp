@@ -349,7 +349,8 @@ TEST(GridPicture, PicturesBeyondThePlainDecoderAreShownAsQtDrawsThem)
         { std::pair { "transparent", transparent }, std::pair { "wider screen", widerScreen },
             std::pair { "colours beyond the table", beyondTable } }) {
         SCOPED_TRACE(name);
-        const std::expected<TiledImage, GifRegionError> decoded = decodeGifTopLeft(gif, QSize(50, 30));
+        const std::expected<TiledImage, GifRegionError> decoded
+            = decodeGifTopLeft(gif, QSize(50, 30));
         ASSERT_FALSE(decoded.has_value());
         EXPECT_EQ(decoded.error(), GifRegionError::NotPlain);
         const QString file = folder.filePath(QString::fromLatin1(name) + QStringLiteral(".gif"));
@@ -572,7 +573,8 @@ TEST(GridPicture, PartRepeatsByItsColoursNotItsIndices)
         SCOPED_TRACE(c.what);
         const QImage whole = decodedByQt(c.gif);
         ASSERT_EQ(whole.size(), QSize(1200, 90));
-        std::expected<TiledImage, GifRegionError> decoded = decodeGifTopLeft(c.gif, QSize(1000, 80), 32);
+        std::expected<TiledImage, GifRegionError> decoded
+            = decodeGifTopLeft(c.gif, QSize(1000, 80), 32);
         ASSERT_TRUE(decoded.has_value()) << int(decoded.error());
         EXPECT_EQ(decoded->tile.size() != QSize(1000, 80), c.tiled);
         EXPECT_EQ(

@@ -12,7 +12,8 @@ using printing::sceneForExport;
 namespace
 {
 
-ShapeRecord triangle(FloatPoint a, FloatPoint b, FloatPoint c, quint32 color = 128, qint16 width = 3)
+ShapeRecord triangle(
+    FloatPoint a, FloatPoint b, FloatPoint c, quint32 color = 128, qint16 width = 3)
 {
     ShapeRecord shape;
     shape.corners = { a, b, c };

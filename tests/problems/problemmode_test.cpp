@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-TEST(ProblemMode, TurningOnReadsAWholeFileOrNothingAndStaysOnWhateverHappens)
+TEST(ProblemMode, TurningOnReadsAWholeFileOrLeavesProblemModeOff)
 {
     const struct {
         const char *name;
@@ -36,8 +36,9 @@ TEST(ProblemMode, TurningOnReadsAWholeFileOrNothingAndStaysOnWhateverHappens)
             writeBytes(path, c.bytes);
             dialogs.fileNames.push_back(path);
         }
-        problemmode::turnOn(set, dialogs);
-        EXPECT_TRUE(set.problemMode) << c.name;
+        const bool on = problemmode::turnOn(set, dialogs);
+        EXPECT_EQ(on, c.count == 2) << c.name;
+        EXPECT_EQ(set.problemMode, on) << c.name;
         EXPECT_EQ(dialogs.filters, QStringList { QStringLiteral("図形問題ファイル|*.tkm") })
             << c.name;
         EXPECT_EQ(set.lastIndex, c.count) << c.name;

@@ -103,23 +103,23 @@ TEST(ProblemPanel, AClickOnThePanelOrItsLabelsHidesItAndKeepsTheProblem)
     }
 }
 
-TEST(ProblemPanel, ACancelledDialogStillTurnsProblemModeOn)
+TEST(ProblemPanel, ACancelledDialogLeavesProblemModeOff)
 {
     Program p;
     p.click("Option1");
-    EXPECT_TRUE(p.navigator.program().problems.problemMode);
+    EXPECT_FALSE(p.navigator.program().problems.problemMode);
+    EXPECT_TRUE(p.find<QAbstractButton>("Option2")->isChecked());
+    EXPECT_FALSE(p.find<QAbstractButton>("Option1")->isChecked());
     p.openWorkspace(quadrilateralKind());
-    EXPECT_TRUE(p.find<QWidget>("cmdmondai")->isEnabled());
-    p.click("cmdmondai");
-    EXPECT_TRUE(p.panel()->isVisible());
-    EXPECT_EQ(p.problem()->text(), QString());
-    p.clickInPanel("cmdtugi");
-    EXPECT_EQ(p.problem()->text(), QString());
+    EXPECT_FALSE(p.find<QWidget>("cmdmondai")->isEnabled()) << "no empty panel to show";
 }
 
 TEST(ProblemPanel, TheMenuItemTurnsProblemModeOnWithoutChangingTheOption)
 {
     Program p;
+    const QString path = p.path("one.tkm");
+    writeBytes(path, "0\r\n\"a\"\r\n");
+    p.dialogs.fileNames.push_back(path);
     p.find<QAction>("mnusuru")->trigger();
     EXPECT_EQ(p.dialogs.asked.size(), 1u);
     EXPECT_TRUE(p.navigator.program().problems.problemMode);
@@ -166,6 +166,7 @@ TEST(ProblemPanel, AFileThatCannotBeReadIsReportedAndKeepsTheProblemsBefore)
     EXPECT_EQ(p.dialogs.asked[1].kind, QStringLiteral("notify"));
     EXPECT_EQ(p.dialogs.asked[1].text, QStringLiteral("よみこめませんでした。"));
     EXPECT_EQ(p.dialogs.asked[1].title, QStringLiteral("問題をする"));
+    EXPECT_TRUE(p.find<QAbstractButton>("Option1")->isChecked()) << "still the problems before";
     p.openWorkspace(triangleKind());
     EXPECT_TRUE(p.find<QWidget>("cmdmondai")->isEnabled());
     p.click("cmdmondai");

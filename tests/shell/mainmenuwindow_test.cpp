@@ -4,6 +4,7 @@
 #include "support/recordingnavigation.h"
 #include "support/scripteddialogs.h"
 #include "support/shownwindow.h"
+#include "support/testfiles.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -13,6 +14,7 @@
 #include <QScreen>
 #include <QSvgRenderer>
 #include <QSvgWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -130,4 +132,25 @@ TEST(MainMenu, EndingAsksNothing)
     menu.find<QAction>("mnuend")->trigger();
     EXPECT_EQ(menu.navigation.visits, QStringList { QStringLiteral("end") });
     EXPECT_TRUE(menu.dialogs.asked.empty());
+}
+
+TEST(MainMenu, ProblemModeIsOnOnlyWithProblemsToDo)
+{
+    QTemporaryDir folder;
+    const QString problems = folder.filePath(QStringLiteral("mondai.tkm"));
+    writeBytes(problems, "0\r\n\"a\"\r\n");
+    MainMenu menu;
+    auto *on = menu.find<QPushButton>("Option1");
+    auto *off = menu.find<QPushButton>("Option2");
+    // The file dialog cancelled: nothing changes, 問題はしない stays chosen.
+    QTest::mouseClick(on, Qt::LeftButton);
+    EXPECT_FALSE(menu.program.problems.problemMode);
+    EXPECT_TRUE(off->isChecked());
+    EXPECT_FALSE(on->isChecked());
+    // A file read: problem mode is on.
+    menu.dialogs.fileNames = { problems };
+    QTest::mouseClick(on, Qt::LeftButton);
+    EXPECT_TRUE(menu.program.problems.problemMode);
+    EXPECT_TRUE(on->isChecked());
+    EXPECT_EQ(menu.program.problems.texts[0], QStringLiteral("a"));
 }

@@ -55,6 +55,7 @@ TEST(Compass, RadiusIsReadRoundedAndDrawnInGridSquares)
         const char16_t *typed;
         int gridSize;
         double expectedRadius; // 0: no circle
+        bool refused = false; // told to change it; closed then, the radius stays 1
     } cases[] = {
         { u"3", 0, 150 },
         { u"3", 1, 120 },
@@ -62,11 +63,11 @@ TEST(Compass, RadiusIsReadRoundedAndDrawnInGridSquares)
         { u"2.5", 0, 100 },
         { u"3.5", 0, 200 },
         { u"3abc", 2, 96 },
-        { u"", 0, 0 },
-        { u"abc", 0, 0 },
+        { u"", 0, 50, true },
+        { u"abc", 0, 50, true },
         { u" 1", 1, 40 },
         { u"-2", 0, 0 },
-        { u"70000", 0, 0 },
+        { u"70000", 0, 50, true },
         { u"700", 0, 0 },
         { u"655", 0, 32750 },
         { u"1e3", 0, 50 },
@@ -78,6 +79,10 @@ TEST(Compass, RadiusIsReadRoundedAndDrawnInGridSquares)
         w.dialogs.typed = { QString::fromUtf16(c.typed) };
         w.run(w.actions().compass);
         EXPECT_EQ(w.dialogs.shownText, QStringLiteral("1")) << "a fresh window shows radius 1";
+        EXPECT_EQ(w.dialogs.timesTold(
+                      QStringLiteral("はんけいを かえてね。"), QStringLiteral("コンパス")),
+            c.refused ? 1 : 0)
+            << typed;
         // A radius that draws nothing still arms the compass; only the memory shows it.
         EXPECT_EQ(w.memory.tool, ToolMode::Compass) << typed;
         w.click(500, 400);
