@@ -40,13 +40,12 @@ TEST(Faults, DrawingSavesThatCannotBeWrittenSaySoAndChangeNothing)
     for (const QString &target : unwritable(folder)) {
         WorkspaceWindowFixture w(quadrilateralKind());
         QTest::mouseClick(w.find<QAbstractButton>(QStringLiteral("cmdsankaku")), Qt::LeftButton);
-        const ShapeTable before = w.table();
+        const ShapeList before = w.drawing().shapes();
         w.dialogs.fileNames = { target };
         QTest::mouseClick(w.find<QAbstractButton>(QStringLiteral("cmdhozon")), Qt::LeftButton);
         EXPECT_TRUE(w.dialogs.told(QStringLiteral("ほぞんできませんでした。")))
             << target.toStdString();
-        EXPECT_EQ(w.table().lastShape, before.lastShape);
-        EXPECT_EQ(w.table().shapes, before.shapes);
+        EXPECT_EQ(w.drawing().shapes(), before);
         EXPECT_TRUE(w.drawing().shown(1));
     }
 }
@@ -83,12 +82,12 @@ TEST(Faults, AFolderThatDisappearsBeforeReadingChangesNothing)
     ASSERT_TRUE(folder.remove());
 
     WorkspaceWindowFixture w(triangleKind());
-    const ShapeTable before = w.table();
+    const ShapeList before = w.drawing().shapes();
     w.dialogs.yesNoAnswers = { true };
     w.dialogs.fileNames = { drawing };
     QTest::mouseClick(w.find<QAbstractButton>(QStringLiteral("cmdyomikomi")), Qt::LeftButton);
     EXPECT_TRUE(w.dialogs.told(QStringLiteral("よみこめませんでした。")));
-    EXPECT_EQ(w.table().shapes, before.shapes);
+    EXPECT_EQ(w.drawing().shapes(), before);
     EXPECT_TRUE(w.drawing().shown(0));
 
     ProblemSet set;
@@ -120,12 +119,12 @@ TEST(Faults, ANamedPipeChosenForALoadIsRefusedAtOnce)
 
     // What the pupil sees: the load's failure message, and the drawing as it was.
     WorkspaceWindowFixture w(triangleKind());
-    const ShapeTable before = w.table();
+    const ShapeList before = w.drawing().shapes();
     w.dialogs.yesNoAnswers = { true };
     w.dialogs.fileNames = { drawing.path() };
     QTest::mouseClick(w.find<QAbstractButton>(QStringLiteral("cmdyomikomi")), Qt::LeftButton);
     EXPECT_TRUE(w.dialogs.told(QStringLiteral("よみこめませんでした。")));
-    EXPECT_EQ(w.table().shapes, before.shapes);
+    EXPECT_EQ(w.drawing().shapes(), before);
 
     ProblemSet set;
     set.texts[0] = QStringLiteral("前の問題");

@@ -14,17 +14,6 @@ std::optional<double> cornerTextValue(const QString &text)
     return value;
 }
 
-QPointF ShapeTable::corner(int i, int c) const
-{
-    const ShapeRecord &shape = (*this)[i];
-    if (c < 3) {
-        const FloatPoint p = shape.corners[size_t(c)];
-        return { p.x, p.y };
-    }
-    return { cornerTextValue(shape.fourthCorner.x).value_or(0.0),
-        cornerTextValue(shape.fourthCorner.y).value_or(0.0) };
-}
-
 std::array<std::optional<float>, 2> ShapeTable::cornerAsPoint(int i, int c) const
 {
     if (c < 3) {
@@ -48,15 +37,4 @@ void ShapeTable::setCorner(int i, int c, float x, float y)
         shape.corners[size_t(c)] = { x, y };
     else
         shape.fourthCorner = { numbers::singleToText(x), numbers::singleToText(y) };
-}
-
-QPointF ShapeTable::centre(int i, int corners) const
-{
-    double x = 0, y = 0;
-    for (int c = 0; c < corners; ++c) {
-        const QPointF p = corner(i, c);
-        x += p.x();
-        y += p.y();
-    }
-    return { x / corners, y / corners };
 }

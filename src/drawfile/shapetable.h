@@ -7,7 +7,6 @@
 
 #include "shapes/drawing.h"
 
-#include <QPointF>
 #include <QString>
 #include <array>
 #include <optional>
@@ -39,16 +38,12 @@ struct ShapeTable {
     ShapeRecord &operator[](int i) { return shapes[size_t(i)]; }
     const ShapeRecord &operator[](int i) const { return shapes[size_t(i)]; }
 
-    // Corner c (0 for corner 1 … 3 for corner 4) of shape i, as double precision.
-    // A corner-4 text that is no number reads as 0 here.
-    QPointF corner(int i, int c) const;
-    // The same corner as a drawing holds it: single precision, each coordinate
-    // empty where a corner-4 text is no number or beyond single precision.
+    // Corner c (0 for corner 1 … 3 for corner 4) of shape i as a drawing holds it:
+    // single precision, each coordinate empty where a corner-4 text is no number or
+    // beyond single precision.
     std::array<std::optional<float>, 2> cornerAsPoint(int i, int c) const;
     // Stores a corner; corner 4 is turned into its text form.
     void setCorner(int i, int c, float x, float y);
-    // The mean of the first `corners` corners.
-    QPointF centre(int i, int corners) const;
 };
 
 // A corner-4 text read back as a number; empty when it is no number.

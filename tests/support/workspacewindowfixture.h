@@ -2,7 +2,6 @@
 // a navigation that only records.
 #pragma once
 
-#include "drawfile/drawingfile.h"
 #include "program/programstate.h"
 #include "support/recordingnavigation.h"
 #include "support/scripteddialogs.h"
@@ -47,9 +46,8 @@ struct WorkspaceWindowFixture {
     void clickCanvas(QPoint at) { QTest::mouseClick(widget("picmain"), Qt::LeftButton, {}, at); }
     WorkspaceController &controller() { return window->controller(); }
     const Drawing &drawing() { return controller().drawing(); }
+    const DrawnShape &shape(int i) { return drawing().shape(i); }
     const CanvasView &view() { return controller().view(); }
-    // The records a save would write now.
-    ShapeTable table() { return drawingfile::recordsOf(drawing().shapes(), drawing().kind()); }
 
     ProgramState program;
     WorkspaceMemory memory;

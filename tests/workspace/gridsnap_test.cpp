@@ -1,7 +1,6 @@
 // "方眼にあわせる": corners land on grid points, shapes move by whole squares and the
 // compass is set on a grid point, at every grid size, while it is on; off, nothing
 // snaps, as the program has always behaved.
-#include "drawfile/drawingfile.h"
 #include "support/openedworkspace.h"
 
 #include <gtest/gtest.h>
@@ -9,12 +8,11 @@
 namespace
 {
 
-// The bytes a save writes for the table with shape 0's corners replaced.
-QByteArray savedWith(const OpenedWorkspace &w, std::array<FloatPoint, 3> corners)
+// The three corners of shape 0 as drawn.
+std::array<FloatPoint, 3> triangleCorners(const OpenedWorkspace &w)
 {
-    ShapeTable expected = w.table();
-    expected[0].corners = corners;
-    return drawingfile::writeDrawing(expected, w.kind);
+    const std::array<FloatPoint, 4> &corners = w.shape(0).corners;
+    return { corners[0], corners[1], corners[2] };
 }
 
 } // namespace
@@ -38,7 +36,7 @@ TEST(GridSnap, CornersMovesAndTheCompassGoToTheGridAtEverySize)
         w.run(w.actions().snap);
         ASSERT_TRUE(w.actions().snap->isChecked());
         w.run(w.actions().gridSize[size_t(c.gridSize)]);
-        const std::array<FloatPoint, 3> start = w.table()[0].corners;
+        const std::array<FloatPoint, 3> start = triangleCorners(w);
 
         // The guides show the grid point while the pointer moves; the release puts the
         // corner there.
@@ -47,17 +45,16 @@ TEST(GridSnap, CornersMovesAndTheCompassGoToTheGridAtEverySize)
         EXPECT_EQ(w.guide(0).x1, c.corner2.x);
         EXPECT_EQ(w.guide(0).y1, c.corner2.y);
         w.release(487.3f, 387.2f);
-        EXPECT_EQ(drawingfile::writeDrawing(w.table(), w.kind),
-            savedWith(w, { start[0], c.corner2, start[2] }));
+        EXPECT_EQ(triangleCorners(w), (std::array { start[0], c.corner2, start[2] }));
 
         // The whole shape, from where it is now, in whole squares.
-        const std::array<FloatPoint, 3> before = w.table()[0].corners;
-        const QPointF middle = w.table().centre(0, 3);
+        const std::array<FloatPoint, 3> before = triangleCorners(w);
+        const QPointF middle = w.drawing().centre(0);
         w.drag(middle, middle + QPointF(37.3, 61), 4);
         std::array<FloatPoint, 3> moved = before;
         for (FloatPoint &p : moved)
             p = { p.x + c.moved.x, p.y + c.moved.y };
-        EXPECT_EQ(drawingfile::writeDrawing(w.table(), w.kind), savedWith(w, moved));
+        EXPECT_EQ(triangleCorners(w), moved);
 
         w.dialogs.typed = { QStringLiteral("1") };
         w.run(w.actions().compass);
@@ -76,13 +73,13 @@ TEST(GridSnap, OffAtEveryStartThenKeptForTheRunInBothWindows)
     EXPECT_FALSE(w.actions().snap->isChecked());
     // Off, a corner goes exactly where it is let go.
     w.drag({ 450, 400 }, { 487.25, 387.5 });
-    EXPECT_EQ(w.table()[0].corners[1], (FloatPoint { 487.25f, 387.5f }));
+    EXPECT_EQ(w.shape(0).corners[1], (FloatPoint { 487.25f, 387.5f }));
 
     w.run(w.actions().snap);
     w.run(w.actions().hideGrid);
     // With the grid hidden the last size chosen counts.
     w.drag({ 487.25, 387.5 }, { 512, 377 });
-    EXPECT_EQ(w.table()[0].corners[1], (FloatPoint { 500, 400 }));
+    EXPECT_EQ(w.shape(0).corners[1], (FloatPoint { 500, 400 }));
 
     w.reopen();
     EXPECT_TRUE(w.actions().snap->isChecked()) << "the same window opened again";

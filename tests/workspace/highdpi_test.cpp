@@ -33,7 +33,7 @@ TEST(HighDpi, ControlsAndTargetsGrowWithTheDesktopScale)
 
     // Shape 0 keeps its place; its corner 2 at (450, 400) is grabbed 15 pixels away,
     // beyond the target of ratio 1 (10 pixels each way), and its marker is 40 wide.
-    EXPECT_EQ(w.table()[0].corners[1].x, 450.0f);
+    EXPECT_EQ(w.shape(0).corners[1].x, 450.0f);
     QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(465, 385));
     const CanvasView::MarkerState &marker = w.view().marker(CanvasView::Marker::Corner);
     EXPECT_TRUE(marker.visible);
@@ -41,6 +41,6 @@ TEST(HighDpi, ControlsAndTargetsGrowWithTheDesktopScale)
     EXPECT_FLOAT_EQ(float(marker.box.left()), 450 - 20);
     QTest::mouseMove(canvas, QPoint(485, 365));
     QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(485, 365));
-    EXPECT_FLOAT_EQ(w.table()[0].corners[1].x, 470);
-    EXPECT_FLOAT_EQ(w.table()[0].corners[1].y, 380);
+    EXPECT_FLOAT_EQ(w.shape(0).corners[1].x, 470);
+    EXPECT_FLOAT_EQ(w.shape(0).corners[1].y, 380);
 }

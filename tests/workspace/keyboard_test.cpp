@@ -1,5 +1,4 @@
 // The canvas by keyboard: everything a mouse does with shapes, without a mouse.
-#include "drawfile/drawingfile.h"
 #include "support/openedworkspace.h"
 
 #include <gtest/gtest.h>
@@ -12,11 +11,6 @@ bool key(OpenedWorkspace &w, int key, Qt::KeyboardModifiers modifiers = Qt::NoMo
     return w.controller().key(key, modifiers);
 }
 
-QByteArray saved(const OpenedWorkspace &w)
-{
-    return drawingfile::writeDrawing(w.table(), w.kind);
-}
-
 } // namespace
 
 TEST(Keyboard, TabStepsThroughCornersAndMiddlesOfTheShownShapes)
@@ -25,7 +19,7 @@ TEST(Keyboard, TabStepsThroughCornersAndMiddlesOfTheShownShapes)
     w.newShape();
     w.newShape();
     // Shape 1 deleted: it is skipped, as a click cannot find it either.
-    w.click(float(w.table().corner(1, 0).x()), float(w.table().corner(1, 0).y()));
+    w.click(float(w.drawing().corner(1, 0).x()), float(w.drawing().corner(1, 0).y()));
     w.dialogs.yesNoAnswers = { true };
     w.run(w.actions().deleteShape);
     w.click(900, 650); // nothing
@@ -70,13 +64,13 @@ TEST(Keyboard, ArrowsMoveByAPixelOrASquareAndARunIsOneStep)
         OpenedWorkspace w(quadrilateralKind());
         if (c.snapping)
             w.run(w.actions().snap);
-        const QByteArray before = saved(w);
-        const QPointF corner2 = w.table().corner(0, 1);
+        const ShapeList before = w.drawing().shapes();
+        const QPointF corner2 = w.drawing().corner(0, 1);
         ASSERT_TRUE(key(w, Qt::Key_Tab));
         ASSERT_TRUE(key(w, Qt::Key_Tab)); // corner 2
         for (const int arrow : { Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Up })
             ASSERT_TRUE(key(w, arrow, c.modifiers));
-        EXPECT_EQ(w.table().corner(0, 1), corner2 + QPointF(3 * double(c.step), -double(c.step)));
+        EXPECT_EQ(w.drawing().corner(0, 1), corner2 + QPointF(3 * double(c.step), -double(c.step)));
         EXPECT_TRUE(w.cornerMarker().visible) << "the marker follows";
         ASSERT_EQ(w.memory.history.count(), 1) << "four key moves, one step";
         EXPECT_EQ(w.memory.history.undoText(), QStringLiteral("かどをうごかす"));
@@ -84,16 +78,16 @@ TEST(Keyboard, ArrowsMoveByAPixelOrASquareAndARunIsOneStep)
         // The middle next, a run of its own.
         for (int k = 0; k < 3; ++k)
             ASSERT_TRUE(key(w, Qt::Key_Tab));
-        const QPointF centre = w.table().centre(0, 4);
+        const QPointF centre = w.drawing().centre(0);
         ASSERT_TRUE(key(w, Qt::Key_Down, c.modifiers));
         ASSERT_TRUE(key(w, Qt::Key_Left, c.modifiers));
-        EXPECT_EQ(w.table().centre(0, 4), centre + QPointF(-double(c.step), double(c.step)));
+        EXPECT_EQ(w.drawing().centre(0), centre + QPointF(-double(c.step), double(c.step)));
         ASSERT_EQ(w.memory.history.count(), 2);
         EXPECT_EQ(w.memory.history.undoText(), QStringLiteral("うごかす"));
 
         w.run(w.actions().undo);
         w.run(w.actions().undo);
-        EXPECT_EQ(saved(w), before);
+        EXPECT_EQ(w.drawing().shapes(), before);
     }
 }
 
@@ -106,21 +100,21 @@ TEST(Keyboard, EnterDrawsTheArmedCompassAndEscapeLetsADragGo)
     w.run(w.actions().compass);
     ASSERT_TRUE(key(w, Qt::Key_Return));
     ASSERT_EQ(w.drawing().circles().size(), 1u);
-    EXPECT_EQ(w.drawing().circles()[0].centre.x(), w.table().corner(0, 0).x());
+    EXPECT_EQ(w.drawing().circles()[0].centre.x(), w.drawing().corner(0, 0).x());
     EXPECT_EQ(w.drawing().circles()[0].radius, 100.0);
     EXPECT_EQ(w.memory.tool, ToolMode::Pointer) << "used once";
     EXPECT_TRUE(w.cornerMarker().visible);
 
     // A mouse drag let go with Escape: the corner stays where it was, and there is
     // nothing to undo for it.
-    const QByteArray before = saved(w);
+    const ShapeList before = w.drawing().shapes();
     const int steps = w.memory.history.count();
     w.press(450, 400);
     w.move(520, 330);
     ASSERT_TRUE(key(w, Qt::Key_Escape));
     w.move(530, 320);
     w.release(530, 320);
-    EXPECT_EQ(saved(w), before);
+    EXPECT_EQ(w.drawing().shapes(), before);
     EXPECT_EQ(w.memory.history.count(), steps);
     EXPECT_FALSE(w.guide(0).visible);
     EXPECT_FALSE(key(w, Qt::Key_Escape)) << "no drag going";

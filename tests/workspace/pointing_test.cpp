@@ -51,19 +51,19 @@ TEST(Pointing, HitBoxesAreStrictAndScaled)
     }
 
     OpenedWorkspace w(triangleKind(), QSize(2032, 700));
-    const QPointF centre = w.table().centre(0, 3);
+    const QPointF centre = w.drawing().centre(0);
     w.press(float(centre.x() + 39.9), float(centre.y()));
     EXPECT_TRUE(w.centreMarker().visible) << "centre box is 20 layout units each way";
     w.move(float(centre.x() + 49.9), float(centre.y()));
-    EXPECT_NEAR(w.table()[0].corners[0].x, 200 + 10, 1e-3) << "the whole shape follows";
+    EXPECT_NEAR(w.shape(0).corners[0].x, 200 + 10, 1e-3) << "the whole shape follows";
     w.release(float(centre.x() + 49.9), float(centre.y()));
 
-    const QPointF moved = w.table().centre(0, 3);
+    const QPointF moved = w.drawing().centre(0);
     w.press(float(moved.x() + 40.0), float(moved.y()));
     EXPECT_FALSE(w.centreMarker().visible);
     EXPECT_FALSE(w.settingsShown());
     w.move(float(moved.x() + 60.0), float(moved.y()));
-    EXPECT_NEAR(w.table()[0].corners[0].x, 210, 1e-3) << "nothing was grabbed";
+    EXPECT_NEAR(w.shape(0).corners[0].x, 210, 1e-3) << "nothing was grabbed";
 }
 
 TEST(Pointing, TheLastHitInTheOrderWins)
@@ -73,15 +73,15 @@ TEST(Pointing, TheLastHitInTheOrderWins)
         w.newShape();
     // Put corner 1 of shape 5, at (350, 500), onto corner 2 of shape 0 (450, 400).
     w.drag({ 350, 500 }, { 450, 400 });
-    ASSERT_FLOAT_EQ(w.table()[5].corners[0].x, 450);
-    ASSERT_FLOAT_EQ(w.table()[5].corners[0].y, 400);
+    ASSERT_FLOAT_EQ(w.shape(5).corners[0].x, 450);
+    ASSERT_FLOAT_EQ(w.shape(5).corners[0].y, 400);
 
     w.drag({ 450, 400 }, { 460, 380 });
-    EXPECT_FLOAT_EQ(w.table()[0].corners[1].x, 460)
+    EXPECT_FLOAT_EQ(w.shape(0).corners[1].x, 460)
         << "corner 2 is tested after corner 1 of every shape";
-    EXPECT_FLOAT_EQ(w.table()[0].corners[1].y, 380);
-    EXPECT_FLOAT_EQ(w.table()[5].corners[0].x, 450) << "shape 5 stays where it was put";
-    EXPECT_FLOAT_EQ(w.table()[5].corners[0].y, 400);
+    EXPECT_FLOAT_EQ(w.shape(0).corners[1].y, 380);
+    EXPECT_FLOAT_EQ(w.shape(5).corners[0].x, 450) << "shape 5 stays where it was put";
+    EXPECT_FLOAT_EQ(w.shape(5).corners[0].y, 400);
 }
 
 TEST(Pointing, OnePressCanArmBothDrags)
@@ -100,13 +100,14 @@ TEST(Pointing, OnePressCanArmBothDrags)
     // The move shows the guides and moves the whole shape.
     w.move(115, 115);
     EXPECT_TRUE(w.guide(0).visible);
-    EXPECT_FLOAT_EQ(w.table()[0].corners[1].x, 150);
+    EXPECT_FLOAT_EQ(w.shape(0).corners[1].x, 150);
     // The release puts corner 1 on its grab point's travel, (125, 118) - (5, 5), and
     // the centre marker on the centre after that.
     w.release(125, 118);
-    EXPECT_FLOAT_EQ(w.table()[0].corners[0].x, 120);
-    EXPECT_FLOAT_EQ(w.table()[0].corners[0].y, 113);
-    EXPECT_EQ(w.table()[0].fourthCorner.x, QStringLiteral("110"));
+    EXPECT_FLOAT_EQ(w.shape(0).corners[0].x, 120);
+    EXPECT_FLOAT_EQ(w.shape(0).corners[0].y, 113);
+    EXPECT_EQ(w.shape(0).corners[3], (FloatPoint { 110, 140 }))
+        << "the move took corner 4 along; the release moved corner 1 alone";
     EXPECT_FLOAT_EQ(w.centreMarker().box.left(), 132.5f - 20);
     EXPECT_FLOAT_EQ(w.centreMarker().box.top(), 125.75f - 20);
 }
@@ -115,7 +116,7 @@ TEST(Pointing, DeletedShapesAreNeverHitNorChangeTheCursor)
 {
     OpenedWorkspace w(triangleKind());
     w.newShape();
-    const QPointF centre = w.table().centre(1, 3);
+    const QPointF centre = w.drawing().centre(1);
     w.click(float(centre.x()), float(centre.y()));
     ASSERT_TRUE(w.settingsShown());
     w.move(float(centre.x()), float(centre.y()), Qt::NoButton);
@@ -132,7 +133,7 @@ TEST(Pointing, DeletedShapesAreNeverHitNorChangeTheCursor)
     w.move(170, 440);
     EXPECT_FALSE(w.guide(0).visible);
     w.release(170, 440);
-    EXPECT_FLOAT_EQ(w.table()[1].corners[0].x, 150);
+    EXPECT_FLOAT_EQ(w.shape(1).corners[0].x, 150);
 }
 
 TEST(Dragging, CornerDragShowsGuidesAndJumpsAtRelease)
@@ -141,15 +142,15 @@ TEST(Dragging, CornerDragShowsGuidesAndJumpsAtRelease)
         for (int width : { 1016, 1524 }) {
             OpenedWorkspace w(*kind, QSize(width, 900));
             const float s = w.scale();
-            const QPointF corner2 = w.table().corner(0, 1);
+            const QPointF corner2 = w.drawing().corner(0, 1);
             const DrawnShape before = w.shape(0);
 
             w.press(float(corner2.x() + 3), float(corner2.y() - 2));
             EXPECT_TRUE(w.settingsShown());
             EXPECT_TRUE(w.actions().protractor->isEnabled());
             // The guides run to corner 2's neighbours: corner 3 and corner 1.
-            EXPECT_FLOAT_EQ(w.guide(0).x2, float(w.table().corner(0, 2).x()));
-            EXPECT_FLOAT_EQ(w.guide(1).x2, float(w.table().corner(0, 0).x()));
+            EXPECT_FLOAT_EQ(w.guide(0).x2, float(w.drawing().corner(0, 2).x()));
+            EXPECT_FLOAT_EQ(w.guide(1).x2, float(w.drawing().corner(0, 0).x()));
 
             w.move(float(corner2.x() + 53), float(corner2.y() + 48));
             EXPECT_TRUE(w.guide(0).visible);
@@ -160,8 +161,8 @@ TEST(Dragging, CornerDragShowsGuidesAndJumpsAtRelease)
 
             w.release(float(corner2.x() + 63), float(corner2.y() + 58));
             const QPointF moved(corner2.x() + 60, corner2.y() + 60);
-            EXPECT_NEAR(w.table().corner(0, 1).x(), moved.x(), 1e-3);
-            EXPECT_NEAR(w.table().corner(0, 1).y(), moved.y(), 1e-3);
+            EXPECT_NEAR(w.drawing().corner(0, 1).x(), moved.x(), 1e-3);
+            EXPECT_NEAR(w.drawing().corner(0, 1).y(), moved.y(), 1e-3);
             // Corner 2 ends side 1 and starts side 3 (triangle) or side 2 (quadrilateral).
             const int other = kind->corners == 3 ? 2 : 1;
             EXPECT_NEAR(w.drawing().sides(0)[0][1].x(), moved.x(), 1e-3);
@@ -176,7 +177,7 @@ TEST(Dragging, CornerDragShowsGuidesAndJumpsAtRelease)
             w.move(float(corner2.x() + 90), float(corner2.y() + 90));
             EXPECT_FALSE(w.guide(0).visible);
             w.release(float(corner2.x() + 90), float(corner2.y() + 90));
-            EXPECT_NEAR(w.table().corner(0, 1).x(), moved.x(), 1e-3);
+            EXPECT_NEAR(w.drawing().corner(0, 1).x(), moved.x(), 1e-3);
         }
     }
 }
@@ -186,18 +187,22 @@ TEST(Dragging, WholeShapeFollowsEveryMove)
     for (const ShapeKind *kind : { &triangleKind(), &quadrilateralKind() }) {
         for (int width : { 1016, 640 }) {
             OpenedWorkspace w(*kind, QSize(width, 500));
-            const QPointF centre = w.table().centre(0, kind->corners);
-            const QPointF corner1 = w.table().corner(0, 0);
+            const QPointF centre = w.drawing().centre(0);
+            const QPointF corner1 = w.drawing().corner(0, 0);
+            const DrawnShape before = w.shape(0);
             w.press(float(centre.x()), float(centre.y()));
             ASSERT_TRUE(w.centreMarker().visible);
             w.move(float(centre.x() + 10), float(centre.y() + 5));
             w.move(float(centre.x() - 30), float(centre.y() - 15.5));
-            EXPECT_NEAR(w.table().corner(0, 0).x(), corner1.x() - 30, 1e-3) << "table follows";
-            EXPECT_NEAR(w.shape(0).corners[0].y, corner1.y() - 15.5, 1e-3);
+            for (size_t c = 0; c < size_t(kind->corners); ++c) {
+                EXPECT_NEAR(w.shape(0).corners[c].x, before.corners[c].x - 30, 1e-3)
+                    << "every corner follows: corner " << c + 1;
+                EXPECT_NEAR(w.shape(0).corners[c].y, before.corners[c].y - 15.5, 1e-3);
+            }
             // The release point is not applied: the shape stays where the last move put it.
             w.release(float(centre.x() + 500), float(centre.y()));
-            EXPECT_NEAR(w.table().corner(0, 0).x(), corner1.x() - 30, 1e-3);
-            const QPointF after = w.table().centre(0, kind->corners);
+            EXPECT_NEAR(w.drawing().corner(0, 0).x(), corner1.x() - 30, 1e-3);
+            const QPointF after = w.drawing().centre(0);
             EXPECT_FLOAT_EQ(w.centreMarker().box.left(), float(after.x()) - 20 * w.scale());
             EXPECT_TRUE(w.centreMarker().visible);
             EXPECT_FALSE(w.cornerMarker().visible);
@@ -213,26 +218,25 @@ TEST(Dragging, WholeShapeFollowsEveryMove)
 TEST(Dragging, OnlyTheLeftButtonActs)
 {
     OpenedWorkspace w(triangleKind());
-    const QPointF centre = w.table().centre(0, 3);
+    const QPointF centre = w.drawing().centre(0);
 
     w.press(float(centre.x()), float(centre.y()), Qt::RightButton);
     EXPECT_FALSE(w.centreMarker().visible);
     EXPECT_FALSE(w.settingsShown());
     w.move(float(centre.x() + 10), float(centre.y()));
-    EXPECT_FLOAT_EQ(w.table()[0].corners[0].x, 100) << "a right press grabs nothing";
+    EXPECT_FLOAT_EQ(w.shape(0).corners[0].x, 100) << "a right press grabs nothing";
 
     w.press(float(centre.x()), float(centre.y()));
     w.move(float(centre.x() + 40), float(centre.y()), Qt::LeftButton | Qt::RightButton);
-    EXPECT_FLOAT_EQ(w.table()[0].corners[0].x, 100)
-        << "a move with two buttons only sets the cursor";
+    EXPECT_FLOAT_EQ(w.shape(0).corners[0].x, 100) << "a move with two buttons only sets the cursor";
     // Releasing another button does not end the drag, and the two-button move did not
     // count as a step: the shape catches up by the whole travel.
     w.release(float(centre.x() + 40), float(centre.y()), Qt::RightButton);
     w.move(float(centre.x() + 50), float(centre.y()));
-    EXPECT_FLOAT_EQ(w.table()[0].corners[0].x, 150);
+    EXPECT_FLOAT_EQ(w.shape(0).corners[0].x, 150);
     w.release(float(centre.x() + 50), float(centre.y()));
     w.move(float(centre.x() + 70), float(centre.y()));
-    EXPECT_FLOAT_EQ(w.table()[0].corners[0].x, 150) << "the left release ends the drag";
+    EXPECT_FLOAT_EQ(w.shape(0).corners[0].x, 150) << "the left release ends the drag";
 
     // The triangle window keeps a pending compass through a right-button release;
     // the quadrilateral window ends it. (The radius dialog is closed from its title
@@ -262,14 +266,14 @@ TEST(Dragging, ALeftReleaseEndsADragAlsoWhenTheProtractorTookThePointer)
     w.move(720, 620);
     EXPECT_FALSE(w.guide(0).visible);
     w.release(720, 620);
-    EXPECT_FLOAT_EQ(w.table()[0].corners[1].x, 450);
-    EXPECT_FLOAT_EQ(w.table()[0].corners[1].y, 400);
+    EXPECT_FLOAT_EQ(w.shape(0).corners[1].x, 450);
+    EXPECT_FLOAT_EQ(w.shape(0).corners[1].y, 400);
 }
 
 TEST(Dragging, CursorIsCustomOnlyInsideACentreBox)
 {
     OpenedWorkspace w(triangleKind());
-    const QPointF centre = w.table().centre(0, 3);
+    const QPointF centre = w.drawing().centre(0);
     const struct {
         double dx;
         CanvasScene::Cursor cursor;

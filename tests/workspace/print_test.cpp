@@ -24,14 +24,14 @@ TEST(Print, ThePageShowsTheCanvasWithoutMarkersOrGuides)
         w.newShape();
         // Shape 1 is deleted; a corner of shape 0 is dragged half-way (guides and a
         // marker show), a circle is drawn and the protractor laid at the corner.
-        const QPointF corner = w.table().corner(1, 0);
+        const QPointF corner = w.drawing().corner(1, 0);
         w.click(float(corner.x()), float(corner.y()));
         w.dialogs.yesNoAnswers = { true };
         w.run(w.actions().deleteShape);
         w.dialogs.typed = { QStringLiteral("2") };
         w.run(w.actions().compass);
         w.click(500, 500);
-        const QPointF shapeZero = w.table().corner(0, 0);
+        const QPointF shapeZero = w.drawing().corner(0, 0);
         w.click(float(shapeZero.x()), float(shapeZero.y()));
         w.dialogs.typed = { QStringLiteral("45") };
         w.run(w.actions().protractor);

@@ -218,7 +218,6 @@ TEST(SaveAndLoad, LoadReplacesTheDrawingAndDropsTheSelection)
     window.run(window.actions().load);
     EXPECT_EQ(dialogs.asked.size(), 2u) << "no message after a load";
 
-    EXPECT_EQ(window.table().lastShape, 1);
     ASSERT_EQ(window.drawing().shapeCount(), 2) << "the old shapes go";
     EXPECT_FALSE(window.shape(1).shown) << "the deleted shape is hidden";
     EXPECT_EQ(window.shape(1).color, QColor(255, 0, 0));
@@ -236,17 +235,16 @@ TEST(SaveAndLoad, LoadReplacesTheDrawingAndDropsTheSelection)
     // "もどす" brings the deleted shape back; new shapes follow the loaded ones.
     window.run(window.actions().restoreShapes);
     EXPECT_TRUE(window.shape(1).shown);
-    EXPECT_TRUE(window.table()[1].shown);
     window.newShape();
-    EXPECT_EQ(window.table().lastShape, 2);
+    EXPECT_EQ(window.drawing().shapeCount(), 3);
     EXPECT_TRUE(window.shape(2).shown);
 
     // The colour command now acts on shape 0, never on shape 2 as selected before.
     dialogs.colours = { QColor(0x56, 0x34, 0x12) };
     window.run(window.actions().color);
-    EXPECT_EQ(window.table()[0].color, 0x00123456u);
-    EXPECT_EQ(window.table()[1].color, 255u);
-    EXPECT_NE(window.table()[2].color, 0x00123456u);
+    EXPECT_EQ(window.shape(0).color, QColor(0x56, 0x34, 0x12));
+    EXPECT_EQ(window.shape(1).color, QColor(255, 0, 0));
+    EXPECT_NE(window.shape(2).color, QColor(0x56, 0x34, 0x12));
 }
 
 TEST(SaveAndLoad, DrawingsComeBackAtTheSamePixelsInAWindowOfAnyWidth)

@@ -86,7 +86,7 @@ TEST(SaveAndLoadWindow, LoadFromTheMenuShowsTheDrawingWithNothingSelected)
     w.dialogs.fileNames = { path };
     w.action(QStringLiteral("mnuyomikomu"))->trigger();
 
-    EXPECT_EQ(w.table().lastShape, 2);
+    EXPECT_EQ(w.drawing().shapeCount(), 3);
     EXPECT_TRUE(w.drawing().shown(2));
     EXPECT_FALSE(panelShown(w));
     EXPECT_FALSE(settingsMenuEnabled(w));

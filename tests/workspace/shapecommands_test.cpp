@@ -15,27 +15,23 @@ TEST(NewShape, StandardPlaceShiftedPerIndexInShapeZerosLook)
     w.press(800, 600); // nothing there: the selection signs go
 
     w.newShape();
-    const ShapeTable &t = w.table();
-    EXPECT_EQ(t.lastShape, 1);
-    EXPECT_FLOAT_EQ(t[1].corners[0].x, 150);
-    EXPECT_FLOAT_EQ(t[1].corners[0].y, 420);
-    EXPECT_FLOAT_EQ(t[1].corners[1].x, 500);
-    EXPECT_NEAR(t[1].corners[2].x, 325.0, 1e-3);
-    EXPECT_NEAR(t[1].corners[2].y, 116.891, 1e-3);
-    EXPECT_TRUE(t[1].shown);
-    EXPECT_EQ(t[1].color, 0x00123456u);
-    EXPECT_EQ(t[1].width, 10);
-    EXPECT_TRUE(w.shape(1).shown);
-    EXPECT_EQ(w.shape(1).color, QColor(0x56, 0x34, 0x12));
-    EXPECT_EQ(w.shape(1).width, 10);
+    EXPECT_EQ(w.drawing().shapeCount(), 2);
+    const DrawnShape &t = w.shape(1);
+    EXPECT_FLOAT_EQ(t.corners[0].x, 150);
+    EXPECT_FLOAT_EQ(t.corners[0].y, 420);
+    EXPECT_FLOAT_EQ(t.corners[1].x, 500);
+    EXPECT_NEAR(t.corners[2].x, 325.0, 1e-3);
+    EXPECT_NEAR(t.corners[2].y, 116.891, 1e-3);
+    EXPECT_TRUE(t.shown);
+    EXPECT_EQ(t.color, QColor(0x56, 0x34, 0x12));
+    EXPECT_EQ(t.width, 10);
     EXPECT_FALSE(w.settingsShown()) << "a new shape is not selected";
 
     OpenedWorkspace q(quadrilateralKind(), QSize(2032, 900));
     q.newShape();
     q.newShape();
-    EXPECT_FLOAT_EQ(q.table()[2].corners[2].x, 2 * 500.0f);
-    EXPECT_EQ(q.table()[2].fourthCorner.x, QStringLiteral("400"));
-    EXPECT_EQ(q.table()[2].fourthCorner.y, QStringLiteral("280"));
+    EXPECT_FLOAT_EQ(q.shape(2).corners[2].x, 2 * 500.0f);
+    EXPECT_EQ(q.shape(2).corners[3], (FloatPoint { 400, 280 }));
     EXPECT_EQ(q.drawing().sides(2)[3][1], q.drawing().corner(2, 0)) << "side 4 ends on corner 1";
 }
 
@@ -44,23 +40,21 @@ TEST(NewShape, TenShapesAtMostDeletedOnesIncluded)
     OpenedWorkspace w(quadrilateralKind());
     for (int i = 0; i < 9; ++i)
         w.newShape();
-    EXPECT_EQ(w.table().lastShape, 9);
+    EXPECT_EQ(w.drawing().shapeCount(), 10);
     w.click(300, 480); // corner 1 of shape 4
     w.dialogs.yesNoAnswers = { true };
     w.run(w.actions().deleteShape);
-    ASSERT_FALSE(w.table()[4].shown);
+    ASSERT_FALSE(w.shape(4).shown);
     w.newShape();
-    EXPECT_EQ(w.table().lastShape, 9);
     EXPECT_EQ(w.drawing().shapeCount(), 10);
 
     // Deleting shape 0 does not stop new shapes, which still show.
     OpenedWorkspace t(triangleKind());
     t.dialogs.yesNoAnswers = { true };
     t.run(t.actions().deleteShape);
-    ASSERT_FALSE(t.table()[0].shown);
+    ASSERT_FALSE(t.shape(0).shown);
     t.newShape();
     EXPECT_TRUE(t.shape(1).shown);
-    EXPECT_TRUE(t.table()[1].shown);
 }
 
 TEST(Colour, AppliesToTheShapeAndCancelChangesNothing)
@@ -78,7 +72,6 @@ TEST(Colour, AppliesToTheShapeAndCancelChangesNothing)
         EXPECT_EQ(w.shape(0).color, QColor(128, 0, 0)) << "other shapes keep theirs";
 
         w.run(w.actions().color); // no colour scripted: cancelled
-        EXPECT_EQ(w.table()[1].color, 0x000000FFu);
         EXPECT_EQ(w.shape(1).color, QColor(255, 0, 0));
         EXPECT_EQ(w.dialogs.asked.size(), 2u);
     }
@@ -95,7 +88,6 @@ TEST(Width, OptionsAndMenuItemsSetEverySide)
     for (const auto &o : options) {
         w.run(w.actions().widthOption[size_t(o.option)]);
         EXPECT_EQ(w.shape(0).width, o.width);
-        EXPECT_EQ(w.table()[0].width, o.width);
         EXPECT_EQ(w.pressedWidthOption(), o.option);
     }
     // The menu sets the width and leaves the options alone.
@@ -134,7 +126,6 @@ TEST(DeleteAndRestore, AskFirstHideAndBringBack)
     dialogs.yesNoAnswers = { true };
     w.run(w.actions().deleteShape);
     EXPECT_FALSE(w.shape(1).shown);
-    EXPECT_FALSE(w.table()[1].shown);
     EXPECT_FALSE(w.cornerMarker().visible);
     EXPECT_TRUE(w.settingsShown()) << "the panel stays";
 
@@ -146,10 +137,9 @@ TEST(DeleteAndRestore, AskFirstHideAndBringBack)
     w.run(w.actions().restoreShapes);
     for (int i = 0; i <= 2; ++i) {
         EXPECT_TRUE(w.shape(i).shown) << i;
-        EXPECT_TRUE(w.table()[i].shown) << i;
     }
     EXPECT_EQ(w.shape(1).width, 5);
-    EXPECT_FLOAT_EQ(w.table()[1].corners[0].x, 150) << "restored with its own corners";
+    EXPECT_FLOAT_EQ(w.shape(1).corners[0].x, 150) << "restored with its own corners";
     EXPECT_EQ(dialogs.asked.size(), 3u) << "restoring asks nothing";
 }
 
@@ -181,7 +171,7 @@ TEST(DeleteAndRestore, CommandsNeverActOnAShapeThatIsGone)
         w.press(100, 400); // corner 1 of shape 0
         ASSERT_TRUE(w.settingsShown()) << c.what;
         w.memory.drawing.setSelection(selection);
-        const ShapeTable before = w.table();
+        const ShapeList before = w.drawing().shapes();
 
         w.dialogs.colours = { QColor(255, 0, 0) };
         w.dialogs.yesNoAnswers = { true };
@@ -190,7 +180,7 @@ TEST(DeleteAndRestore, CommandsNeverActOnAShapeThatIsGone)
         EXPECT_FALSE(w.settingsShown()) << c.what;
         EXPECT_FALSE(w.actions().protractor->isEnabled()) << c.what;
         EXPECT_FALSE(w.cornerMarker().visible) << c.what;
-        EXPECT_EQ(w.table().shapes, before.shapes) << c.what;
+        EXPECT_EQ(w.drawing().shapes(), before) << c.what;
         EXPECT_EQ(w.shape(0).width, 3) << c.what;
     }
 }

@@ -14,7 +14,7 @@ TEST(ShapesThroughTheWindow, MakeSelectThickenDeleteRestore)
     QWidget *canvas = w.widget("picmain");
 
     QTest::mouseClick(button("cmdsankaku"), Qt::LeftButton);
-    EXPECT_EQ(w.table().lastShape, 1);
+    EXPECT_EQ(w.drawing().shapeCount(), 2);
 
     // Corner 1 of shape 1 lies at (150, 420) on the canvas.
     QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(150, 420));
@@ -24,8 +24,8 @@ TEST(ShapesThroughTheWindow, MakeSelectThickenDeleteRestore)
     EXPECT_TRUE(button("op1_1")->isChecked());
     QTest::mouseMove(canvas, QPoint(170, 450));
     QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(170, 450));
-    EXPECT_FLOAT_EQ(w.table()[1].corners[0].x, 170);
-    EXPECT_FLOAT_EQ(w.table()[1].corners[0].y, 450);
+    EXPECT_FLOAT_EQ(w.shape(1).corners[0].x, 170);
+    EXPECT_FLOAT_EQ(w.shape(1).corners[0].y, 450);
 
     QTest::mouseClick(button("op1_3"), Qt::LeftButton);
     EXPECT_EQ(w.drawing().shape(1).width, 10);
@@ -49,5 +49,5 @@ TEST(ShapesThroughTheWindow, MakeSelectThickenDeleteRestore)
 
     // The menu item runs the same command as the button.
     w.action(QStringLiteral("mnusankaku"))->trigger();
-    EXPECT_EQ(w.table().lastShape, 2);
+    EXPECT_EQ(w.drawing().shapeCount(), 3);
 }

@@ -1,4 +1,4 @@
-// The shape table of a workspace and the load steps that set it up.
+// The shapes of a workspace and the load steps that set them up.
 #include "support/openedworkspace.h"
 #include "workspace/gridsizes.h"
 
@@ -15,30 +15,27 @@ using Opened = OpenedWorkspace;
 TEST(ShapeTable, OpeningPlacesShapeZeroAtScaleOne)
 {
     Opened triangle(triangleKind());
-    const ShapeTable &t = triangle.table();
-    EXPECT_EQ(t.lastShape, 0);
-    EXPECT_FLOAT_EQ(t[0].corners[0].x, 100);
-    EXPECT_FLOAT_EQ(t[0].corners[0].y, 400);
-    EXPECT_FLOAT_EQ(t[0].corners[1].x, 450);
-    EXPECT_FLOAT_EQ(t[0].corners[1].y, 400);
-    EXPECT_NEAR(t[0].corners[2].x, 275.0, 1e-3);
-    EXPECT_NEAR(t[0].corners[2].y, 96.891, 1e-3);
-    EXPECT_TRUE(t[0].shown);
-    EXPECT_EQ(t[0].color, 0x00000080u);
-    EXPECT_EQ(t[0].width, 3);
+    EXPECT_EQ(triangle.drawing().shapeCount(), 1);
+    const DrawnShape &t = triangle.shape(0);
+    EXPECT_FLOAT_EQ(t.corners[0].x, 100);
+    EXPECT_FLOAT_EQ(t.corners[0].y, 400);
+    EXPECT_FLOAT_EQ(t.corners[1].x, 450);
+    EXPECT_FLOAT_EQ(t.corners[1].y, 400);
+    EXPECT_NEAR(t.corners[2].x, 275.0, 1e-3);
+    EXPECT_NEAR(t.corners[2].y, 96.891, 1e-3);
+    EXPECT_TRUE(t.shown);
+    EXPECT_EQ(t.color, QColor(128, 0, 0));
+    EXPECT_EQ(t.width, 3);
     // The sides follow the side layout: side 2 runs from corner 1 to corner 3.
     const std::array<QPointF, 2> side2 = triangle.drawing().sides(0)[1];
     EXPECT_FLOAT_EQ(float(side2[0].x()), 100);
-    EXPECT_FLOAT_EQ(float(side2[1].x()), t[0].corners[2].x);
-    EXPECT_EQ(triangle.shape(0).width, 3);
-    EXPECT_EQ(triangle.shape(0).color, QColor(128, 0, 0));
+    EXPECT_FLOAT_EQ(float(side2[1].x()), t.corners[2].x);
 
     Opened square(quadrilateralKind());
-    const ShapeTable &q = square.table();
-    EXPECT_FLOAT_EQ(q[0].corners[2].x, 400);
-    EXPECT_FLOAT_EQ(q[0].corners[2].y, 100);
-    EXPECT_EQ(q[0].fourthCorner.x, QStringLiteral("100"));
-    EXPECT_EQ(q[0].fourthCorner.y, QStringLiteral("100"));
+    const DrawnShape &q = square.shape(0);
+    EXPECT_FLOAT_EQ(q.corners[2].x, 400);
+    EXPECT_FLOAT_EQ(q.corners[2].y, 100);
+    EXPECT_EQ(q.corners[3], (FloatPoint { 100, 100 }));
     const std::array<QPointF, 2> side4 = square.drawing().sides(0)[3];
     EXPECT_EQ(side4[0], QPointF(100, 100));
     EXPECT_EQ(side4[1], QPointF(100, 400));
@@ -48,8 +45,8 @@ TEST(ShapeTable, OpeningScalesShapeZeroAndMarkers)
 {
     Opened square(quadrilateralKind(), QSize(800, 577));
     const float s = 800.0f / 1016.0f;
-    EXPECT_FLOAT_EQ(square.table()[0].corners[1].x, float(double(s) * 400));
-    EXPECT_EQ(square.table()[0].fourthCorner.x, QStringLiteral("78.74016"));
+    EXPECT_FLOAT_EQ(square.shape(0).corners[1].x, float(double(s) * 400));
+    EXPECT_EQ(square.shape(0).corners[3].x, 78.74016f) << "corner 4 scales as the others do";
     EXPECT_FLOAT_EQ(float(square.cornerMarker().box.width()), 20 * s);
     EXPECT_FLOAT_EQ(float(square.centreMarker().box.height()), 40 * s);
 
@@ -125,7 +122,6 @@ TEST(ShapeTable, MissingGridPictureLeavesAPlainCanvas)
     for (int width : { 1016, 800, 640 }) {
         Opened window(triangleKind(), QSize(width, 700));
         EXPECT_TRUE(window.view().background().isNull()) << width;
-        EXPECT_TRUE(window.table()[0].shown) << width;
         EXPECT_TRUE(window.shape(0).shown) << width;
         window.run(window.actions().hideGrid);
         window.run(window.actions().gridSize[2]);
@@ -158,7 +154,7 @@ TEST(ShapeTable, EachOpeningStartsAfresh)
     ASSERT_EQ(triangle.program.protractorAngle, 45);
 
     triangle.reopen();
-    EXPECT_EQ(triangle.table().lastShape, 0);
+    EXPECT_EQ(triangle.drawing().shapeCount(), 1);
     EXPECT_EQ(triangle.controller().problemText(), QStringLiteral("もんだい1"));
     EXPECT_TRUE(triangle.actions().showProblems->isEnabled());
     WorkspaceActions &a = triangle.actions();
@@ -188,7 +184,7 @@ TEST(ShapeTable, EachOpeningStartsAfresh)
     triangle.move(720, 620);
     EXPECT_FALSE(triangle.guide(0).visible) << "so did the drag";
     triangle.release(720, 620);
-    EXPECT_FLOAT_EQ(triangle.table()[0].corners[0].x, 100);
+    EXPECT_FLOAT_EQ(triangle.shape(0).corners[0].x, 100);
 
     problems.problemMode = false;
     triangle.reopen();
@@ -209,7 +205,7 @@ TEST(ShapeTable, EachOpeningStartsAfresh)
     square.move(300, 450);
     EXPECT_NE(square.arm(0).x2, armBefore.x2) << "the arms turned";
     square.release(300, 450);
-    EXPECT_FLOAT_EQ(square.table()[0].corners[1].x, 400);
+    EXPECT_FLOAT_EQ(square.shape(0).corners[1].x, 400);
     square.press(400, 400);
     EXPECT_TRUE(square.settingsShown()) << "one drag only";
 }
@@ -221,8 +217,8 @@ TEST(ShapeTable, CornerFourIsKeptAsPlainText)
     EXPECT_EQ(square.table()[0].fourthCorner.x, QStringLiteral("101.5"));
     EXPECT_EQ(square.table()[0].fourthCorner.y, QStringLiteral("-12.25"));
     EXPECT_EQ(square.drawing().sides(0)[2][1], QPointF(101.5, -12.25));
-    EXPECT_EQ(square.table()[0].width, 3) << "moving a corner leaves colour and width alone";
-    EXPECT_EQ(square.table()[0].color, 0x00000080u);
+    EXPECT_EQ(square.shape(0).width, 3) << "moving a corner leaves colour and width alone";
+    EXPECT_EQ(square.shape(0).color, QColor(128, 0, 0));
 }
 
 TEST(ShapeTable, ReplacingTheDrawingKeepsWhatTheFileCannotSayAndRoundTrips)

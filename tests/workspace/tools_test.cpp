@@ -118,7 +118,7 @@ TEST(Compass, TitleBarCloseKeepsTheRadiusAndStillArms)
     w.move(120, 380);
     EXPECT_TRUE(w.guide(0).visible);
     w.release(120, 380);
-    EXPECT_FLOAT_EQ(w.table()[0].corners[0].x, 120);
+    EXPECT_FLOAT_EQ(w.shape(0).corners[0].x, 120);
 
     // Erasing takes the circles and nothing else.
     w.run(w.actions().eraseCircles);
@@ -214,7 +214,7 @@ TEST(Protractor, ArmsOpenAtTheCornerAndTurnWithOneDrag)
     w.move(900, 300); // x of corner 2: ignored
     EXPECT_EQ(arm(0), before);
     w.release(250, 700);
-    EXPECT_FLOAT_EQ(w.table()[0].corners[0].x, 200) << "the protractor's drag moves no shape";
+    EXPECT_FLOAT_EQ(w.shape(0).corners[0].x, 200) << "the protractor's drag moves no shape";
 
     // A second drag no longer turns the arms; it works on shapes again.
     w.press(900, 800); // corner 2
@@ -222,7 +222,7 @@ TEST(Protractor, ArmsOpenAtTheCornerAndTurnWithOneDrag)
     EXPECT_EQ(arm(0), before);
     EXPECT_TRUE(w.guide(0).visible);
     w.release(910, 820);
-    EXPECT_FLOAT_EQ(w.table()[0].corners[1].x, 910);
+    EXPECT_FLOAT_EQ(w.shape(0).corners[1].x, 910);
 
     w.run(w.actions().clearProtractor);
     EXPECT_FALSE(w.arm(0).visible);

@@ -19,25 +19,25 @@ QPointingDevice *touchScreen()
     return device;
 }
 
-// Every corner of every shape of the window, for comparing whole tables.
+// Every corner of every shape of the window, for comparing whole drawings.
 std::vector<QPointF> corners(WorkspaceWindowFixture &w)
 {
     std::vector<QPointF> result;
     const int count = w.controller().kind().corners;
-    for (int i = 0; i <= w.table().lastShape; ++i)
+    for (int i = 0; i < w.drawing().shapeCount(); ++i)
         for (int c = 0; c < count; ++c)
-            result.push_back(w.table().corner(i, c));
+            result.push_back(w.drawing().corner(i, c));
     return result;
 }
 
 QPoint cornerPoint(WorkspaceWindowFixture &w, int shape, int corner)
 {
-    return w.table().corner(shape, corner).toPoint();
+    return w.drawing().corner(shape, corner).toPoint();
 }
 
 QPoint centrePoint(WorkspaceWindowFixture &w, int shape)
 {
-    return w.table().centre(shape, w.controller().kind().corners).toPoint();
+    return w.drawing().centre(shape).toPoint();
 }
 
 // Counts the touch points that reach a window together.
@@ -160,7 +160,7 @@ TEST(Touch, ASecondFingerStartsNoSecondDrag)
                 touch().release(0, path[3], canvas);
                 EXPECT_EQ(counter.most, 2);
             }
-            return std::pair { corners(w), w.table().corner(0, 0) - QPointF(first) };
+            return std::pair { corners(w), w.drawing().corner(0, 0) - QPointF(first) };
         };
         const auto [oneFinger, firstMovedOne] = dragIn(false);
         const auto [twoFingers, firstMovedTwo] = dragIn(true);

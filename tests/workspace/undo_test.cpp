@@ -28,7 +28,7 @@ Seen seen(const OpenedWorkspace &w)
 
 QPointF corner(const OpenedWorkspace &w, int shape, int c)
 {
-    return w.table().corner(shape, c);
+    return w.drawing().corner(shape, c);
 }
 
 void select(OpenedWorkspace &w, int shape)
@@ -56,8 +56,8 @@ std::vector<Step> steps(const ShapeKind &kind, const QString &savedDrawing)
                 w.drag(corner(w, 1, 1), corner(w, 1, 1) + QPointF(23.5, -41), 5);
             } },
         { "a shape moved", QStringLiteral("うごかす"), twoShapes,
-            [&kind](OpenedWorkspace &w) {
-                const QPointF middle = w.table().centre(1, kind.corners);
+            [](OpenedWorkspace &w) {
+                const QPointF middle = w.drawing().centre(1);
                 w.drag(middle, middle + QPointF(-60, 35.25), 5);
             } },
         { "a colour", QStringLiteral("せんの色をかえる"), twoShapes,
@@ -185,7 +185,7 @@ TEST(Undo, WhatChangesNothingIsNoStep)
     w.run(w.actions().undo);
     EXPECT_FALSE(w.actions().undo->isEnabled());
     w.run(w.actions().undo);
-    EXPECT_EQ(w.table().lastShape, 0);
+    EXPECT_EQ(w.drawing().shapeCount(), 1);
     // A new change after an undo drops what could have been redone.
     w.newShape();
     EXPECT_FALSE(w.actions().redo->isEnabled());
@@ -202,7 +202,7 @@ TEST(Undo, AnOpeningThatChangesTheDrawingIsAStep)
     // Back to the main menu and in again: the drawing starts afresh, shape 0 at width
     // 3, and that is one step the pupil can take back.
     w.reopen();
-    EXPECT_EQ(w.table().lastShape, 0);
+    EXPECT_EQ(w.drawing().shapeCount(), 1);
     EXPECT_EQ(w.shape(0).width, 3);
     EXPECT_EQ(w.drawing().selection(), Selection {});
     EXPECT_EQ(w.memory.history.undoText(), QStringLiteral("ひらく"));
@@ -213,7 +213,7 @@ TEST(Undo, AnOpeningThatChangesTheDrawingIsAStep)
     w.run(w.actions().redo);
     w.run(w.actions().redo);
     EXPECT_EQ(w.shape(0).width, 3);
-    EXPECT_EQ(w.table().lastShape, 0);
+    EXPECT_EQ(w.drawing().shapeCount(), 1);
 
     // An opening that finds the drawing as it would start it adds nothing.
     const int steps = w.memory.history.count();
@@ -244,13 +244,13 @@ TEST(Undo, UndoInTheMiddleOfADragTakesBackTheDragAlone)
         EXPECT_FALSE(w.actions().redo->isEnabled());
         // The next とりけす takes back the last step, and やりなおす puts it again.
         w.run(w.actions().undo);
-        EXPECT_EQ(w.table().lastShape, 0);
+        EXPECT_EQ(w.drawing().shapeCount(), 1);
         w.run(w.actions().redo);
         EXPECT_EQ(seen(w), twoShapes);
 
         // The same for a middle dragged and Escape, a command, the focus lost or a
         // second press in the middle.
-        const QPointF middle = w.table().centre(1, kind->corners);
+        const QPointF middle = w.drawing().centre(1);
         const std::vector<std::function<void()>> interruptions {
             [&w] { w.controller().key(Qt::Key_Escape, Qt::NoModifier); },
             [&w] { w.run(w.actions().snap); }, // any command
@@ -320,7 +320,7 @@ TEST(Undo, AClickThatMovesNothingIsNoStepWhateverTheFileSaid)
     const int steps = w.memory.history.count();
     const Seen loaded = seen(w);
     w.click(100, 400); // corner 4
-    const QPointF middle = w.table().centre(0, 4);
+    const QPointF middle = w.drawing().centre(0);
     w.click(float(middle.x()), float(middle.y()));
     EXPECT_EQ(seen(w), loaded);
     EXPECT_EQ(w.memory.history.count(), steps);
@@ -385,8 +385,7 @@ TEST(Undo, UndoingEverythingAndRedoingEverythingGivesBothEnds)
             const auto anyShape = [&] { return pick(w.drawing().shapeCount()); };
             const auto target = [&](bool middle) {
                 const int i = anyShape();
-                return middle ? w.table().centre(i, kind->corners)
-                              : corner(w, i, pick(kind->corners));
+                return middle ? w.drawing().centre(i) : corner(w, i, pick(kind->corners));
             };
             // What may come in the middle of a drag, or on its own.
             const std::vector<std::function<void()>> commands {

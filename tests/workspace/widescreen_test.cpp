@@ -68,15 +68,15 @@ TEST(WidescreenWindow, ToolColumnLiesInsideTheClientAreaOnEveryScreen)
         // finds its corners there.
         for (int corner = 0; corner < 3; ++corner) {
             const QPointF expected = triangleKind().standardCorners[size_t(corner)] * s;
-            const QPointF actual = w.table().corner(0, corner);
+            const QPointF actual = w.drawing().corner(0, corner);
             EXPECT_NEAR(actual.x(), expected.x(), 1e-3) << "corner " << corner + 1;
             EXPECT_NEAR(actual.y(), expected.y(), 1e-3) << "corner " << corner + 1;
         }
-        const QPoint corner2 = w.table().corner(0, 1).toPoint();
+        const QPoint corner2 = w.drawing().corner(0, 1).toPoint();
         QTest::mousePress(canvas, Qt::LeftButton, {}, corner2);
         const CanvasView::MarkerState &marker = w.view().marker(CanvasView::Marker::Corner);
         EXPECT_TRUE(marker.visible) << "the press found corner 2";
-        EXPECT_NEAR(marker.box.center().x(), w.table().corner(0, 1).x(), 1e-3);
+        EXPECT_NEAR(marker.box.center().x(), w.drawing().corner(0, 1).x(), 1e-3);
         QTest::mouseRelease(canvas, Qt::LeftButton, {}, corner2);
         EXPECT_NEAR(w.widget("lblmondai")->font().pointSizeF(), 20 * s, 1e-5);
     }

@@ -116,7 +116,7 @@ TEST(WindowKeys, ShortcutsRunTheirCommands)
         EXPECT_EQ(triggered.count(), 1) << QKeySequence(s.keys).toString().toStdString();
     }
     EXPECT_TRUE(w.dialogs.asked.size() >= 2) << "the save and open dialogs were asked for";
-    EXPECT_TRUE(w.table()[1].shown) << "Ctrl+N made shape 1";
+    EXPECT_TRUE(w.shape(1).shown) << "Ctrl+N made shape 1";
 }
 
 TEST(WindowKeys, DeleteAsksWhatTheDeleteButtonAsks)
@@ -133,11 +133,11 @@ TEST(WindowKeys, DeleteAsksWhatTheDeleteButtonAsks)
     EXPECT_EQ(w.dialogs.asked[1].kind, w.dialogs.asked[0].kind);
     EXPECT_EQ(w.dialogs.asked[1].text, w.dialogs.asked[0].text);
     EXPECT_EQ(w.dialogs.asked[1].title, w.dialogs.asked[0].title);
-    EXPECT_TRUE(w.table()[0].shown);
+    EXPECT_TRUE(w.shape(0).shown);
 
     w.dialogs.yesNoAnswers = { true };
     QTest::keyClick(w.window, Qt::Key_Delete);
-    EXPECT_FALSE(w.table()[0].shown);
+    EXPECT_FALSE(w.shape(0).shown);
 }
 
 TEST(WindowKeys, F10AndAltAloneOpenTheFirstMenu)

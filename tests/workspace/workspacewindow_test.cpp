@@ -1,4 +1,4 @@
-#include "drawfile/drawingfile.h"
+#include "drawfile/shapetable.h"
 #include "platform/canvaswidget.h"
 #include "support/workspacewindowfixture.h"
 #include "workspace/workspacewindow.h"
@@ -143,7 +143,7 @@ TEST(WorkspaceWindow, BackToTheMainMenuAndTheEnd)
 TEST(WorkspaceWindow, TheProtractorsButtonsShowTheirStateWhileItsDialogIsOpen)
 {
     Window w(triangleKind());
-    const QPoint corner = w.table().corner(0, 0).toPoint();
+    const QPoint corner = w.drawing().corner(0, 0).toPoint();
     w.clickCanvas(corner);
     bool asked = false;
     w.dialogs.whileOpen = [&] {
@@ -197,13 +197,13 @@ TEST(WorkspaceWindow, TheFileMenuHoldsPrintAndUndoInTheirPlaces)
     w.click("cmdsankaku");
     EXPECT_TRUE(undo->isEnabled());
     QTest::keyClick(w.window, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(w.table().lastShape, 0);
+    EXPECT_EQ(w.drawing().shapeCount(), 1);
     EXPECT_TRUE(redo->isEnabled());
     QTest::keyClick(w.window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(w.table().lastShape, 1);
+    EXPECT_EQ(w.drawing().shapeCount(), 2);
     QTest::keyClick(w.window, Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(w.window, Qt::Key_Y, Qt::ControlModifier);
-    EXPECT_EQ(w.table().lastShape, 1);
+    EXPECT_EQ(w.drawing().shapeCount(), 2);
 }
 
 TEST(WorkspaceWindow, TheProblemPanelLaysOutNoMoreThanItCanShow)
@@ -258,12 +258,12 @@ TEST(WorkspaceWindow, AFrameArrivingLaterChangesOnlyTheWindowsPlace)
         w.click("cmdcompas");
         const ToolMode armed = w.memory.tool;
         ASSERT_EQ(armed, ToolMode::Compass);
-        const QByteArray before = drawingfile::writeDrawing(w.table(), *kind);
+        const ShapeList before = w.drawing().shapes();
 
         // The frame takes a title bar and borders from the screen.
         w.window->placeOnScreen();
 
-        EXPECT_EQ(drawingfile::writeDrawing(w.table(), *kind), before) << "the drawing stays";
+        EXPECT_EQ(w.drawing().shapes(), before) << "the drawing stays";
         EXPECT_EQ(w.memory.tool, armed) << "the compass stays armed";
         EXPECT_EQ(w.program.compassRadius, 3);
         EXPECT_TRUE(w.view().background().isNull()) << "the grid stays hidden";
@@ -308,9 +308,9 @@ TEST(WorkspaceWindow, TheCanvasTakesTheKeyboard)
         EXPECT_TRUE(w.widget("pictool1")->isVisible()) << "the settings, as after a click";
     }
     // The whole shape one square up.
-    const double top = w.table().corner(0, 0).y();
+    const double top = w.drawing().corner(0, 0).y();
     QTest::keyClick(canvas, Qt::Key_Up, Qt::ShiftModifier);
-    EXPECT_EQ(w.table().corner(0, 0).y(), top - 50);
+    EXPECT_EQ(w.drawing().corner(0, 0).y(), top - 50);
     QTest::keyClick(canvas, Qt::Key_Tab);
     EXPECT_FALSE(canvas->hasFocus()) << "past the last target";
     EXPECT_TRUE(next->hasFocus());
