@@ -8,6 +8,8 @@ packages=(
   qt6-base-dev qt6-svg-dev libgl-dev qt6-translations-l10n
   # giflib decodes the grid pictures.
   libgif-dev
+  # The Japanese manual page is made from the English one and its translation.
+  po4a
   libgtest-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth xdotool
@@ -20,6 +22,10 @@ packages=(
   # A screen reader's view of the program: the accessibility bus and registry on a
   # session bus of the test's own, read by Debian's /usr/bin/python3 through AT-SPI.
   dbus at-spi2-core python3-gi gir1.2-atspi-2.0
+  # The Debian package as Debian checks it: lintian, hardening-check (devscripts), and
+  # the AppStream metadata as a software centre reads it. scripts/package.sh installs
+  # what building the package needs.
+  lintian devscripts appstream
 )
 
 missing=()

@@ -25,10 +25,18 @@ bash scripts/build.sh sanitize
 # life of a process is listed in tests/leaks.supp, which the preset names.
 ctest --preset sanitize
 
-echo "== package, install and start the installed program"
-(cd build && cpack >/dev/null && ls miltan_*.deb)
-$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --reinstall ./build/miltan_*.deb >/dev/null
-test -x /opt/miltan/miltan && test -f /opt/miltan/aaa.gif && test -f /usr/share/applications/miltan.desktop
+echo "== the Debian package: built with Debian's tools, checked, installed and used"
+# The compiler's output goes to a log, shown when the build fails.
+bash scripts/package.sh >build/debian-package.log 2>&1 || { tail -n 60 build/debian-package.log; exit 1; }
+deb=$(ls build/miltan_*.deb)
+echo "$deb"
+# Debian's checker, pedantic tags and information included: any tag that has no
+# override (debian/*lintian-overrides, each saying why) fails.
+lintian --pedantic --display-info --fail-on error,warning,info,pedantic \
+  build/debian-package/miltan_*.changes
+
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --reinstall "./$deb" >/dev/null
+bash tests/e2e/installed_package.sh "$deb" build/debian-package/miltan
 bash tests/e2e/single_instance.sh /usr/bin/miltan
 # As a pupil runs it: a normal account, files through the real dialogs and from gio.
 # It makes that account, so it runs as root.

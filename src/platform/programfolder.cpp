@@ -13,6 +13,25 @@ QString path()
     return QCoreApplication::applicationDirPath();
 }
 
+QString dataFile(const QString &name, const QString &programFolder, const QStringList &dataFolders)
+{
+    const QString beside = QDir(programFolder).filePath(name);
+    if (QFileInfo(beside).isFile())
+        return beside;
+    for (const QString &folder : dataFolders) {
+        const QString installed = QDir(folder).filePath(name);
+        if (QFileInfo(installed).isFile())
+            return installed;
+    }
+    return beside;
+}
+
+QString dataFile(const QString &name)
+{
+    return dataFile(
+        name, path(), QStandardPaths::standardLocations(QStandardPaths::AppDataLocation));
+}
+
 bool makeCurrent()
 {
     return QDir::setCurrent(path());

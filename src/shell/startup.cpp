@@ -71,6 +71,9 @@ int run(int argc, char **argv, const std::function<void(QWidget *)> &mainMenuSho
     QApplication app(argc, argv);
     fontConfiguration.wait();
     QApplication::setApplicationName(QStringLiteral("miltan"));
+    // The desktop entry's name: a Wayland desktop matches the windows to its entry
+    // (name and icon in the window list) by it.
+    QApplication::setDesktopFileName(QStringLiteral(MILTAN_APP_ID));
     // Qt's own dialogs (files, colours) speak Japanese like the rest of the program.
     auto *qtTexts = new QTranslator(&app);
     if (qtTexts->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),

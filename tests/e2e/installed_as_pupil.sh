@@ -2,8 +2,9 @@
 # The installed program (/usr/bin/miltan) run by a pupil: a normal account without
 # root rights, with a home of its own and twm as its window manager. Run as root; it
 # makes the account once (miltanpupil) and keeps it for later runs.
-#   1. A drawing saved under a bare file name lands in the pupil's documents folder,
-#      owned by the pupil: the save dialog opened there.
+#   1. The workspace shows its grid, read from the package's data folder
+#      (/usr/share/miltan). A drawing saved under a bare file name lands in the
+#      pupil's documents folder, owned by the pupil: the save dialog opened there.
 #   2. Loading that file replaces a drawing of three shapes with its two: saved again,
 #      it has the same bytes.
 #   3. gio opens a drawing with the program, through the desktop entry and file types
@@ -30,6 +31,11 @@ ours() {
     grep -qzx "XDG_RUNTIME_DIR=$runtime" /proc/"$pid"/environ 2>/dev/null && echo "$pid"
   done
   return 0
+}
+# Whether a process is a copy of the program: a session bus that a library started for
+# the pupil (dbus-launch, where it is installed) runs in the runtime folder as well.
+is_program() { # process id
+  [ "$(readlink /proc/"$1"/exe 2>/dev/null)" = "$(readlink -f "$program")" ]
 }
 ended() { # process id
   [ ! -d /proc/"$1" ] || grep -q '^State:.*Z' /proc/"$1"/status 2>/dev/null
@@ -76,8 +82,9 @@ install -d -m 755 -o "$pupil" -g "$pupil" "$home/Documents"
 install -d -m 755 "$drawings"
 install -m 644 "$data/example1.tk3" "$drawings/example1.tk3"
 
-# The display lets every local client in; the pupil is one.
-start_xvfb ${screen_width}x${screen_height} "$work" -ac
+# The display lets every local client in; the pupil is one. Xvfb keeps its screen in
+# a file there, from which the grid on screen is read.
+start_xvfb ${screen_width}x${screen_height} "$work" -ac -fbdir "$work"
 start_twm "$work" || fail "twm did not start"
 
 # Runs a command as the pupil, from the pupil's home, with a login's environment.
@@ -139,11 +146,17 @@ same_bytes() { # expected, saved
 }
 
 # 1. Two shapes saved under a bare name.
-step="save into the documents folder"
+step="the grid, and saving into the documents folder"
 start_program
 framed_window "ミルタン" anywhere >/dev/null
 click_in_main_menu 148 96 || fail "no main menu" # "三角形"
 workspace=$(framed_window "三角形を作ろう" covers_screen)
+# A screen as wide as this one starts with the large grid, 50-pixel squares (aaa.gif).
+grid_shown() {
+  python3 "$(dirname "$0")/grid_on_screen.py" "$work/Xvfb_screen0" 50 >"$work/grid.txt"
+}
+for _ in $(seq 50); do grid_shown && break; sleep 0.1; done
+grid_shown || fail "the workspace shows no grid: $(cat "$work/grid.txt")"
 click_new_shape "$workspace"
 save_as "$workspace" "mine.tk3"
 mine=$home/Documents/mine.tk3
@@ -173,7 +186,7 @@ echo "$step: ok"
 step="gio open"
 handler=$(as_pupil gio mime application/x-miltan-triangles 2>"$work/gio.log") || true
 case ${handler%%$'\n'*} in
-  "Default application for "*": miltan.desktop") ;;
+  "Default application for "*": io.github.miltan.Miltan.desktop") ;;
   *) fail "gio knows no program for drawings: $handler" ;;
 esac
 as_pupil gio open "$drawings/example1.tk3" >"$work/gio.log" 2>&1 || fail "gio open failed"
@@ -201,7 +214,9 @@ settled "$workspace" covers_screen || fail "the workspace was not placed: at $x,
 # The copy gio started has handed the file over and ends on its own.
 others() {
   local pid
-  for pid in $(ours); do [ "$pid" = "$first" ] || ended "$pid" || echo "$pid"; done
+  for pid in $(ours); do
+    [ "$pid" = "$first" ] || ended "$pid" || ! is_program "$pid" || echo "$pid"
+  done
 }
 for _ in $(seq 300); do [ -z "$(others)" ] && break; sleep 0.1; done
 [ -z "$(others)" ] || fail "the second copy is still running"
