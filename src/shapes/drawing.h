@@ -134,6 +134,9 @@ Q_SIGNALS:
     void strokeChanged(QPointF from, QPointF to, int width);
     // An area of the canvas that was drawn before a change or is drawn after it.
     void areaChanged(const QRectF &area);
+    // A shown shape just before it changes and just after: what is laid out from the
+    // whole shape, as its measures are, is repainted from its state at each.
+    void shapeTouched(int i);
 
 private:
     template<typename Change> void changeShape(int i, Change change);
