@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace measures
@@ -31,9 +32,12 @@ double dot(Vector a, Vector b)
     return a.x * b.x + a.y * b.y;
 }
 
+// A drawing file may put a corner as far as a float goes: what no int can hold
+// saturates.
 int roundHalfUp(double value)
 {
-    return int(std::floor(value + 0.5));
+    constexpr double largest = std::numeric_limits<int>::max();
+    return int(std::clamp(std::floor(value + 0.5), -largest, largest));
 }
 
 double degrees(double radians)

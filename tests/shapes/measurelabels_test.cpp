@@ -324,3 +324,24 @@ TEST(MeasurePainting, TheCacheLaysOutAgainOnlyAShapeThatChanged)
     drawing.shapes[0].shown = false;
     EXPECT_EQ(cache.labels(drawing, triangleKind(), 0, lengthsOnly).count, 0);
 }
+
+TEST(MeasureLabels, AShapeReachingFarOffTheCanvasIsLaidOutAndPaintedOnlyWhereSeen)
+{
+    // As far as a drawing file may take a corner.
+    const DrawnShape far = shapeOf({ { -1e7f, 300 }, { 1e7f, 310 }, { 600, 600 } });
+    const struct {
+        DrawnShape shape;
+        int labels;
+    } cases[] = {
+        { far, 6 }, // three lengths, three angles, and a corner of 0°: no name
+        { shapeOf({ { 0, 0 }, { 3e38f, 0 }, { 100, 3e38f } }), 7 }, // 直角二等辺三角形
+    };
+    for (const auto &c : cases) {
+        const MeasureLabels labels = layoutMeasureLabels(c.shape, triangleKind(), 50, style());
+        EXPECT_EQ(labels.count, c.labels);
+        for (int k = 0; k < labels.count; ++k)
+            EXPECT_TRUE(std::isfinite(labels.labels[size_t(k)].plate.left()));
+    }
+    const QImage image = painted(drawingOf({ far }), triangleKind(), style());
+    EXPECT_FALSE(image.isNull());
+}

@@ -99,6 +99,9 @@ TEST(Measures, TrianglesAreNamedByTheLengthsAndAnglesAsShown)
             { { 0, 0 }, { 200, 0 }, { 400, 1 } }, 50, "4 cm 4 cm 8 cm", "0° 180° 0°", "" },
         { "two corners in one place", { { 10, 10 }, { 10, 10 }, { 110, 60 } }, 50,
             "0 cm 2.2 cm 2.2 cm", "0° 0° 0°", "" },
+        { "a corner as far as a drawing file may put it: the length saturates",
+            { { 0, 0 }, { 3e38f, 0 }, { 0, 100 } }, 32, "214748364.7 cm 214748364.7 cm 3.1 cm",
+            "90° 0° 90°", "" },
         { "two corners 0.04 cm apart show 0 cm", { { 0, 0 }, { 2, 0 }, { 100, 100 } }, 50,
             "0 cm 2.8 cm 2.8 cm", "45° 134° 1°", "" },
     };
