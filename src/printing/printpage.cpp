@@ -87,10 +87,21 @@ QPageLayout defaultPageLayout()
         QPageLayout::Millimeter);
 }
 
+MeasureStyle measureStyle(const PrintScene &scene, const QFont &face, double scale)
+{
+    const double millimetresPerPixel = 10.0 / pixelsPerSquare(scene) * scale;
+    MeasureStyle style;
+    style.shown = scene.measures;
+    style.font = measureFont(face, measurePoints * 25.4 / 72 / millimetresPerPixel);
+    return style;
+}
+
 QRectF drawnArea(const PrintScene &scene)
 {
-    return ::drawnArea(scene.drawing, *scene.kind)
-        .intersected(QRectF(QPointF(0, 0), scene.canvasSize));
+    QRectF drawn = ::drawnArea(scene.drawing, *scene.kind);
+    if (scene.measures.any())
+        drawn |= measuresArea(scene.drawing, *scene.kind, measureStyle(scene, QFont(), 1));
+    return drawn.intersected(QRectF(QPointF(0, 0), scene.canvasSize));
 }
 
 int pixelsPerSquare(const PrintScene &scene)
@@ -121,13 +132,22 @@ PageFit fitToPage(const PrintScene &scene, QSizeF areaMillimetres, double noteMi
 
 void paintCanvas(QPainter &painter, const PrintScene &scene, const QRectF &visible)
 {
+    if (scene.measures.any())
+        paintCanvas(painter, scene, visible, measureStyle(scene, QFont(), 1));
+    else
+        paintCanvas(painter, scene, visible, MeasureStyle {});
+}
+
+void paintCanvas(
+    QPainter &painter, const PrintScene &scene, const QRectF &visible, const MeasureStyle &measures)
+{
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setClipRect(visible, Qt::IntersectClip);
     painter.setBrush(Qt::NoBrush);
     if (scene.drawing.gridShown)
         drawGrid(painter, visible, pixelsPerSquare(scene));
-    paintDrawing(painter, scene.drawing, *scene.kind, visible);
+    paintDrawing(painter, scene.drawing, *scene.kind, visible, measures);
     painter.restore();
 }
 
@@ -168,7 +188,7 @@ void renderPage(QPainter &painter, const PrintScene &scene)
     painter.translate(0, drawingTop);
     painter.scale(
         dotsPerMillimetreX * millimetresPerPixel, dotsPerMillimetreY * millimetresPerPixel);
-    paintCanvas(painter, scene, visible);
+    paintCanvas(painter, scene, visible, measureStyle(scene, painter.font(), fit.scale));
     painter.restore();
 
     drawProblem(painter, problem, problemFont);

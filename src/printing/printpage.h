@@ -7,6 +7,7 @@
 #pragma once
 
 #include "printscene.h"
+#include "shapes/measurelabels.h"
 
 #include <QPageLayout>
 #include <QRectF>
@@ -21,9 +22,16 @@ namespace printing
 // A4 landscape with 10 mm margins: the page a print starts with.
 QPageLayout defaultPageLayout();
 
+// Measures are printed this large on paper, whatever the scale of the drawing.
+constexpr double measurePoints = 10;
+
+// The measures the scene shows, in the given face, measurePoints high on paper when
+// the drawing is printed at the given scale (1 for true size).
+MeasureStyle measureStyle(const PrintScene &scene, const QFont &face, double scale);
+
 // What is drawn, in canvas pixels: the side lines, circles and protractor arms with
-// the width of their strokes, cut to the canvas. The grid is background and does not
-// count; an empty rectangle when nothing is drawn.
+// the width of their strokes, and the measures shown at true size, cut to the canvas.
+// The grid is background and does not count; an empty rectangle when nothing is drawn.
 QRectF drawnArea(const PrintScene &scene);
 
 // Canvas pixels to a printed centimetre: those of a square of the grid last used.
@@ -42,9 +50,12 @@ struct PageFit {
 // states it exactly.
 PageFit fitToPage(const PrintScene &scene, QSizeF areaMillimetres, double noteMillimetres);
 
-// The canvas in canvas pixels, cut to visible: the grid if shown, the circles, the
-// side lines and the protractor arms, in the order the screen paints them.
+// The canvas in canvas pixels, cut to visible: the grid if shown, the measures shown,
+// the circles, the side lines and the protractor arms, in the order the screen paints
+// them. Without a style, the measures are those of a true-size page in the default face.
 void paintCanvas(QPainter &painter, const PrintScene &scene, const QRectF &visible);
+void paintCanvas(QPainter &painter, const PrintScene &scene, const QRectF &visible,
+    const MeasureStyle &measures);
 
 // Draws the page on the painter's device, whose origin is the printable area's
 // top-left corner (as with QPdfWriter and QPrinter); everything is vector strokes

@@ -6,6 +6,7 @@
 
 #include "drawfile/shapetable.h"
 #include "shapes/drawing.h"
+#include "shapes/measures.h"
 #include "shapes/shapekind.h"
 
 #include <QDate>
@@ -33,6 +34,8 @@ struct PrintScene {
     // The drawing as the canvas shows it. One grid square prints as 1 cm, also while
     // the grid is hidden: the scale is the last grid size used.
     DrawingContent drawing;
+    // The measures the window shows beside its shapes; a page shows the same.
+    MeasuresShown measures;
 
     // What the page says around the drawing, so that a teacher can tell whose sheet
     // it is and what it answers. The date is the day of printing, given by whoever

@@ -48,6 +48,7 @@ void Drawing::touchShape(int i)
         Q_EMIT strokeChanged(
             s.corners[size_t(from)].point(), s.corners[size_t(to)].point(), s.width);
     }
+    Q_EMIT shapeTouched(i);
 }
 
 void Drawing::touchCircle(const CompassCircle &circle)

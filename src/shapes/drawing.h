@@ -165,6 +165,9 @@ Q_SIGNALS:
     void selectionChanged();
     // Whether the grid shows, or its size, changed.
     void gridChanged();
+    // A shown shape just before it changes and just after: what is laid out from the
+    // whole shape, as its measures are, is repainted from its state at each.
+    void shapeTouched(int i);
 
 private:
     template<typename Change> void changeShape(int i, Change change);

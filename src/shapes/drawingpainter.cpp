@@ -83,6 +83,57 @@ void paintDrawing(
     paintArms(painter, drawing.arms, area);
 }
 
+void paintMeasures(QPainter &painter, const DrawingContent &drawing, const ShapeKind &kind,
+    const MeasureStyle &style, const QRectF &area, MeasureLabelCache *cache)
+{
+    if (!style.shown.any())
+        return;
+    bool started = false;
+    MeasureLabels laidOut;
+    for (int i = 0; i < int(drawing.shapes.size()); ++i) {
+        const DrawnShape &shape = drawing.shapes[size_t(i)];
+        if (!shape.shown)
+            continue;
+        if (!cache)
+            laidOut = layoutMeasureLabels(shape, kind, pixelsPerSquare(drawing.gridSize), style);
+        const MeasureLabels &labels = cache ? cache->labels(drawing, kind, i, style) : laidOut;
+        if (!labels.bounds.intersects(area))
+            continue;
+        if (!started) {
+            painter.save();
+            painter.setFont(style.font);
+            painter.setPen(drawinglook::measureTextColor);
+            started = true;
+        }
+        for (int k = 0; k < labels.count; ++k) {
+            const MeasureLabel &label = labels.labels[size_t(k)];
+            if (!label.plate.intersects(area))
+                continue;
+            painter.fillRect(label.plate, drawinglook::measurePlateColor);
+            painter.drawText(label.plate, Qt::AlignCenter, label.text);
+        }
+    }
+    if (started)
+        painter.restore();
+}
+
+void paintDrawing(QPainter &painter, const DrawingContent &drawing, const ShapeKind &kind,
+    const QRectF &area, const MeasureStyle &measures)
+{
+    paintMeasures(painter, drawing, kind, measures, area);
+    paintDrawing(painter, drawing, kind, area);
+}
+
+QRectF measuresArea(const DrawingContent &drawing, const ShapeKind &kind, const MeasureStyle &style)
+{
+    QRectF area;
+    if (!style.shown.any())
+        return area;
+    for (const DrawnShape &shape : drawing.shapes)
+        area |= layoutMeasureLabels(shape, kind, pixelsPerSquare(drawing.gridSize), style).bounds;
+    return area;
+}
+
 QRectF drawnArea(const DrawingContent &drawing, const ShapeKind &kind)
 {
     // The stroke itself, half its width each side; the antialiasing pixel is no ink.

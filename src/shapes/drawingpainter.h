@@ -5,6 +5,7 @@
 #pragma once
 
 #include "drawing.h"
+#include "measurelabels.h"
 
 #include <QColor>
 #include <QRectF>
@@ -37,9 +38,22 @@ void paintSides(
     QPainter &painter, const DrawingContent &drawing, const ShapeKind &kind, const QRectF &area);
 void paintArms(QPainter &painter, const ProtractorArms &arms, const QRectF &area);
 
-// All three, as a page shows the drawing.
+// The measures the style shows, for every shown shape whose labels come near area.
+// They go first, straight on the grid: the drawing is painted over them, so a label
+// never hides a line, a circle or a corner of another shape. A view that repaints
+// small areas often passes a cache, which lays a shape's labels out only when it
+// changed.
+void paintMeasures(QPainter &painter, const DrawingContent &drawing, const ShapeKind &kind,
+    const MeasureStyle &style, const QRectF &area, MeasureLabelCache *cache = nullptr);
+
+// All three, as a page shows the drawing; with measures, those first.
 void paintDrawing(
     QPainter &painter, const DrawingContent &drawing, const ShapeKind &kind, const QRectF &area);
+void paintDrawing(QPainter &painter, const DrawingContent &drawing, const ShapeKind &kind,
+    const QRectF &area, const MeasureStyle &measures);
 
 // What is drawn, in canvas pixels, with the width of the strokes; empty when nothing is.
 QRectF drawnArea(const DrawingContent &drawing, const ShapeKind &kind);
+// The plates of the measures the style shows; empty when it shows none.
+QRectF measuresArea(
+    const DrawingContent &drawing, const ShapeKind &kind, const MeasureStyle &style);

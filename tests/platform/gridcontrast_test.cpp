@@ -1,7 +1,9 @@
 // Counting squares is the lesson: the grid's lines stand out from the paper at least
-// 3:1, on screen and on paper, as graphics that carry meaning must.
+// 3:1, on screen and on paper, as graphics that carry meaning must; the measures'
+// text stands out 4.5:1 from the paper and from the lines, as text must.
 #include "platform/programfolder.h"
 #include "printing/printscene.h"
+#include "shapes/measurelabels.h"
 
 #include <QDir>
 #include <QImage>
@@ -39,4 +41,12 @@ TEST(GridContrast, LinesStandOutThreeToOneOnScreenAndOnPaper)
         EXPECT_EQ(line, printing::gridLineColor)
             << name << ": the printed grid has the screen's colour";
     }
+}
+
+TEST(GridContrast, MeasuresReadFourAndAHalfToOneOnPaperPlateAndGridLines)
+{
+    for (const QColor &under :
+        { QColor(Qt::white), drawinglook::measurePlateColor, printing::gridLineColor })
+        EXPECT_GE(contrast(drawinglook::measureTextColor, under), 4.5)
+            << under.name().toStdString();
 }
