@@ -39,7 +39,8 @@ ShapeTable farReachingShapes()
     return table;
 }
 
-void wholeShapeDragMove(benchmark::State &state, const ShapeKind &kind, bool farReaching)
+void wholeShapeDragMove(
+    benchmark::State &state, const ShapeKind &kind, bool farReaching, bool measures = false)
 {
     ProgramState program;
     WorkspaceMemory memory(kind);
@@ -57,6 +58,12 @@ void wholeShapeDragMove(benchmark::State &state, const ShapeKind &kind, bool far
     }
     // Every shape gets a circle around it too, so the paint has real work.
     program.compassRadius = 3;
+    // With "はかる" all on, each shape's lengths, angles and name are painted as well.
+    if (measures) {
+        WorkspaceActions &a = controller.actions();
+        for (QAction *item : { a.showLengths, a.showAngles, a.showNames })
+            item->trigger();
+    }
 
     const layout::WorkspaceLayout layout = layout::workspaceLayout(client.width(), client.height());
     const QRect canvasRect = layout.rect(layout::Control::Canvas);
@@ -115,6 +122,10 @@ void loadFarReachingDrawing(benchmark::State &state)
 BENCHMARK_CAPTURE(wholeShapeDragMove, triangles, triangleKind(), false)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(wholeShapeDragMove, quadrilaterals, quadrilateralKind(), false)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(wholeShapeDragMove, triangles_measured, triangleKind(), false, true)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(wholeShapeDragMove, quadrilaterals_measured, quadrilateralKind(), false, true)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(wholeShapeDragMove, far_reaching_triangles, triangleKind(), true)
     ->Unit(benchmark::kMicrosecond);

@@ -10,4 +10,8 @@ struct ProgramState {
     qint16 protractorAngle = 0; // in degrees
     // "方眼にあわせる": off at every start, then as the pupil chose it, in both windows.
     bool snapToGrid = false;
+    // "長さをみる", "角度をみる" and "なまえをみる": the same.
+    bool showLengths = false;
+    bool showAngles = false;
+    bool showNames = false;
 };

@@ -3,7 +3,10 @@
 #include "platform/linestroke.h"
 
 #include <QLineF>
+#include <QPaintDevice>
 #include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <cmath>
 
 namespace
@@ -83,6 +86,36 @@ void paintDrawing(
     paintArms(painter, drawing.arms, area);
 }
 
+namespace
+{
+
+// A label as the screen shows it: its plate with the text, at the painter's pixel ratio.
+QPixmap labelPicture(const MeasureLabel &label, const MeasureStyle &style, const QPainter &painter)
+{
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const QString key = QStringLiteral("miltan-label|%1|%2|%3x%4|%5")
+                            .arg(label.text, style.font.key())
+                            .arg(label.plate.width())
+                            .arg(label.plate.height())
+                            .arg(ratio);
+    QPixmap picture;
+    if (QPixmapCache::find(key, &picture))
+        return picture;
+    picture = QPixmap((label.plate.size() * ratio).toSize());
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(drawinglook::measurePlateColor);
+    QPainter text(&picture);
+    text.setRenderHints(painter.renderHints());
+    text.setFont(style.font);
+    text.setPen(drawinglook::measureTextColor);
+    text.drawText(QRectF(QPointF(0, 0), label.plate.size()), Qt::AlignCenter, label.text);
+    text.end();
+    QPixmapCache::insert(key, picture);
+    return picture;
+}
+
+} // namespace
+
 void paintMeasures(QPainter &painter, const DrawingContent &drawing, const ShapeKind &kind,
     const MeasureStyle &style, const QRectF &area, MeasureLabelCache *cache)
 {
@@ -109,6 +142,12 @@ void paintMeasures(QPainter &painter, const DrawingContent &drawing, const Shape
             const MeasureLabel &label = labels.labels[size_t(k)];
             if (!label.plate.intersects(area))
                 continue;
+            // On screen a drag repaints a label piece by piece, many times a second:
+            // its text is set once into a picture, which is then only copied.
+            if (cache && label.plate.topLeft() == label.plate.topLeft().toPoint()) {
+                painter.drawPixmap(label.plate.topLeft(), labelPicture(label, style, painter));
+                continue;
+            }
             painter.fillRect(label.plate, drawinglook::measurePlateColor);
             painter.drawText(label.plate, Qt::AlignCenter, label.text);
         }

@@ -41,4 +41,52 @@ QString describeShape(const QString &shapeWord, int shapeNumber, const QString &
     return QStringLiteral("%1 %2: %3").arg(shapeWord).arg(shapeNumber).arg(pieces.join(u'、'));
 }
 
+QString describeShape(const Drawing &drawing, int i, MeasuresShown shown)
+{
+    const double square = pixelsPerSquare(drawing.gridSize());
+    const DrawnShape &shape = drawing.shape(i);
+    const ShapeKind &kind = drawing.kind();
+    return describeShape(kind.texts.shapeWord, i + 1,
+        cornersInSquares(std::span(shape.corners).first(size_t(kind.corners)), square),
+        measures::measureShape(shape, kind, square), shown);
+}
+
+std::vector<int> shownShapes(const Drawing &drawing)
+{
+    std::vector<int> shapes;
+    for (int i = 0; i < drawing.shapeCount(); ++i)
+        if (drawing.shown(i))
+            shapes.push_back(i);
+    return shapes;
+}
+
+std::optional<int> selectedShape(const Drawing &drawing)
+{
+    if (!drawing.selection().shown)
+        return std::nullopt;
+    return drawing.selection().shape;
+}
+
+QString usageNotice(const ShapeKind &kind)
+{
+    const QString &shape = kind.texts.shapeWord;
+    const QStringList lines {
+        QStringLiteral("このソフトを使うときのちゅうい"),
+        QString(),
+        shape + QStringLiteral("は１０こまで作れます。"),
+        QStringLiteral("けした") + shape + QStringLiteral("も数に入ります。"),
+        QString(),
+        shape + QStringLiteral("の形のかえ方"),
+        QStringLiteral("角にマウスをおろすと変えられます。"),
+        QString(),
+        shape + QStringLiteral("の動かし方"),
+        QStringLiteral("まんなかにマウスをおろすと動かせます。"),
+        QString(),
+        QStringLiteral("ぶんどきの使い方"),
+        QStringLiteral("角の大きさをはかりたいところをクリックします。"),
+        QStringLiteral("ぶんどきをおします。"),
+    };
+    return lines.join(u'\r');
+}
+
 } // namespace shapedescription

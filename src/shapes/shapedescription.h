@@ -9,7 +9,9 @@
 #include "measures.h"
 
 #include <QString>
+#include <optional>
 #include <span>
+#include <vector>
 
 namespace shapedescription
 {
@@ -22,5 +24,14 @@ QString cornersInSquares(std::span<const FloatPoint> corners, double pixelsPerSq
 // name; with nothing shown the line is the shape and its corners alone.
 QString describeShape(const QString &shapeWord, int shapeNumber, const QString &corners,
     const measures::ShapeMeasures &measured, MeasuresShown shown);
+// Shape i of a drawing so, at the drawing's grid size.
+QString describeShape(const Drawing &drawing, int i, MeasuresShown shown);
+
+// The shown shapes, in order: those a screen reader finds on the canvas.
+std::vector<int> shownShapes(const Drawing &drawing);
+// The selected shape while one is selected.
+std::optional<int> selectedShape(const Drawing &drawing);
+// The text of "お知らせ", lines apart by CR.
+QString usageNotice(const ShapeKind &kind);
 
 } // namespace shapedescription

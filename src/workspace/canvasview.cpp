@@ -46,6 +46,33 @@ CanvasView::CanvasView(const Drawing &drawing, QObject *parent)
             showSelection();
     });
     connect(&drawing, &Drawing::gridChanged, this, &CanvasView::showGrid);
+    connect(&drawing, &Drawing::shapeTouched, this, &CanvasView::touchedLabels);
+    // The lengths follow the grid size in use.
+    connect(&drawing, &Drawing::gridChanged, this, [this] {
+        if (m_measures.shown.any()) {
+            m_labels.clear();
+            Q_EMIT areaChanged(QRectF(-1e6, -1e6, 2e6, 2e6));
+        }
+    });
+}
+
+void CanvasView::setMeasureStyle(const MeasureStyle &style)
+{
+    if (style == m_measures)
+        return;
+    m_measures = style;
+    m_labels.clear();
+    Q_EMIT areaChanged(QRectF(-1e6, -1e6, 2e6, 2e6));
+}
+
+void CanvasView::touchedLabels(int i)
+{
+    if (!m_measures.shown.any())
+        return;
+    const MeasureLabels &labels
+        = m_labels.labels(m_drawing.content(), m_drawing.kind(), i, m_measures);
+    for (int k = 0; k < labels.count; ++k)
+        Q_EMIT areaChanged(labels.labels[size_t(k)].plate.adjusted(-1, -1, 1, 1));
 }
 
 void CanvasView::reset()
@@ -129,6 +156,9 @@ void CanvasView::paint(QPainter &painter, const QRectF &area) const
     drawTiled(painter, area.toAlignedRect(), m_background);
     painter.setRenderHint(QPainter::Antialiasing);
     const DrawingContent &drawing = m_drawing.content();
+    // Under the drawing, so that a label never hides a line or a corner.
+    if (m_measures.shown.any())
+        paintMeasures(painter, drawing, m_drawing.kind(), m_measures, area, &m_labels);
     paintCircles(painter, drawing.circles, area);
     paintSides(painter, drawing, m_drawing.kind(), area);
     for (const Guide &guide : m_guides)

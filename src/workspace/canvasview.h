@@ -9,6 +9,7 @@
 #include "platform/canvasscene.h"
 #include "platform/tiledpicture.h"
 #include "shapes/drawing.h"
+#include "shapes/measurelabels.h"
 
 #include <array>
 #include <optional>
@@ -50,6 +51,10 @@ public:
     // A drag hides the markers until it is let go; then they show the selection again.
     void setMarkersHidden(bool hidden);
 
+    // The measures shown beside the shapes, in which face and size.
+    const MeasureStyle &measureStyle() const { return m_measures; }
+    void setMeasureStyle(const MeasureStyle &style);
+
     // A guide runs from where the grabbed corner would go to a corner it stays joined to.
     struct Guide {
         QPointF from, to;
@@ -63,6 +68,7 @@ public:
 private:
     void touchedLine(QPointF from, QPointF to, int width);
     void showSelection();
+    void touchedLabels(int i);
     void showGrid();
     template<typename Change> void changeMarker(Marker which, Change change);
     template<typename Change> void changeGuide(int g, Change change);
@@ -74,6 +80,9 @@ private:
     Cursor m_cursor = Cursor::Arrow;
     QRectF m_extent;
     float m_targetScale = 1;
+    MeasureStyle m_measures;
+    // Painting asks for the labels area by area; each shape is laid out once a change.
+    mutable MeasureLabelCache m_labels;
     bool m_markersHidden = false;
     // The grid the picture shows, and the size it was decoded for.
     std::optional<GridSize> m_pictureGrid;

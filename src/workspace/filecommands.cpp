@@ -95,6 +95,7 @@ printing::PrintScene FileCommands::printScene() const
     scene.drawing = ws.drawing.content();
     scene.printDate = QDate::currentDate();
     scene.fileName = QFileInfo(m_drawingFile).fileName();
+    scene.measures = ws.measuresShown();
     if (ws.program.problems.problemMode)
         scene.problemText = m_pager.text();
     return scene;

@@ -29,6 +29,11 @@ int Workspace::snapSquare() const
     return program.snapToGrid ? pixelsPerSquare(drawing.gridSize()) : 0;
 }
 
+MeasuresShown Workspace::measuresShown() const
+{
+    return { program.showLengths, program.showAngles, program.showNames };
+}
+
 bool Workspace::hits(QPointF p, QPointF target, double half, int shape) const
 {
     // Strict on all four sides: a point exactly half a box away is outside.

@@ -47,6 +47,9 @@ struct Workspace {
     // grid size last chosen counts, also while the grid is hidden.
     int snapSquare() const;
 
+    // The measures "はかる" shows, in both windows.
+    MeasuresShown measuresShown() const;
+
     // A point is on a target when it lies strictly inside the box of the given half
     // size around it, and the shape is shown.
     bool hits(QPointF p, QPointF target, double half, int shape) const;

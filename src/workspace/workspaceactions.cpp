@@ -15,6 +15,8 @@ WorkspaceActions::WorkspaceActions(const ShapeKind &kind, QObject *parent)
     save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     print = make(QStringLiteral("mnuinsatu"), QStringLiteral("いんさつ"));
     print->setShortcut(QKeySequence::Print);
+    copy = make(QStringLiteral("mnucopy"), QStringLiteral("コピー"));
+    copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     newShape = make(QStringLiteral("mnusankaku"), t.newShapeMenu);
     newShape->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     undo = make(QStringLiteral("mnuundo"), QStringLiteral("とりけす"));
@@ -32,6 +34,11 @@ WorkspaceActions::WorkspaceActions(const ShapeKind &kind, QObject *parent)
         make(QStringLiteral("mnusyo"), QStringLiteral("小")) };
     snap = make(QStringLiteral("mnusnap"), QStringLiteral("方眼にあわせる"));
     snap->setCheckable(true);
+    showLengths = make(QStringLiteral("mnulength"), QStringLiteral("長さをみる"));
+    showAngles = make(QStringLiteral("mnuangle"), QStringLiteral("角度をみる"));
+    showNames = make(QStringLiteral("mnukind"), QStringLiteral("なまえをみる"));
+    for (QAction *measure : { showLengths, showAngles, showNames })
+        measure->setCheckable(true);
 
     color = make(QStringLiteral("mnucolor"), QStringLiteral("せんの色"));
     width = { make(QStringLiteral("mnuwidth1"), QStringLiteral("ほそい")),

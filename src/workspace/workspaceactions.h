@@ -30,6 +30,7 @@ public:
     QAction *load; // mnuyomikomu / cmdyomikomi
     QAction *save; // mnuhozon / cmdhozon
     QAction *print; // mnuinsatu, Ctrl+P: the canvas on paper at true size
+    QAction *copy; // mnucopy, Ctrl+C: the drawing as a picture for a worksheet
     QAction *newShape; // mnusankaku / cmdsankaku
     QAction *undo; // mnuundo, Ctrl+Z: "とりけす"
     QAction *redo; // mnuredo, Ctrl+Y and Ctrl+Shift+Z: "やりなおす"
@@ -42,6 +43,10 @@ public:
     std::array<QAction *, 3> gridSize; // mnudai, mnutyu, mnusyo: large, medium, small
     QAction *snap; // mnusnap, checkable: "方眼にあわせる"
 
+    // はかる (mnuhakaru), each checkable: measures beside every shown shape.
+    QAction *showLengths; // mnulength: "長さをみる", each side's length in cm
+    QAction *showAngles; // mnuangle: "角度をみる", each corner's inside angle
+    QAction *showNames; // mnukind: "なまえをみる", the shape's kind
     // The selected shape's settings, offered while a shape is selected in the menu
     // mnusettei and the panel pictool1.
     QAction *color; // mnucolor / cmdiro

@@ -2,13 +2,18 @@
 
 #include "drawfile/drawingfile.h"
 #include "gridsizes.h"
+#include "layout.h"
 #include "platform/dialogs.h"
+#include "printing/drawingpicture.h"
 #include "program/programstate.h"
-#include "shapedescriptions.h"
 #include "shapes/drawingpainter.h"
+#include "shapes/shapedescription.h"
 #include "workspaceactions.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QUndoStack>
 #include <algorithm>
 
@@ -71,6 +76,15 @@ void WorkspaceController::connectActions()
     for (size_t k = 0; k < a.gridSize.size(); ++k)
         on(a.gridSize[k], [this, k] { setGridSize(gridSizes[k]); });
     on(a.snap, [this] { m_workspace.program.snapToGrid = !m_workspace.program.snapToGrid; });
+    ProgramState &program = m_workspace.program;
+    for (const auto &[action, shown] : { std::pair { a.showLengths, &program.showLengths },
+             std::pair { a.showAngles, &program.showAngles },
+             std::pair { a.showNames, &program.showNames } })
+        on(action, [this, shown] {
+            *shown = !*shown;
+            showMeasures();
+        });
+    on(a.copy, [this] { copyDrawing(); });
     step(a.color, QStringLiteral("せんの色をかえる"), [this] { m_shapes.chooseColor(); });
     const QString widthStep = QStringLiteral("せんの太さをかえる");
     for (size_t k = 0; k < a.width.size(); ++k) {
@@ -160,6 +174,7 @@ void WorkspaceController::open(QSize client, double desktopScale)
     drawing.setGridSize(gridsizes::forClientWidth(client.width()));
     ws.state.largestGridSize = drawing.gridSize();
     m_view.setTargetScale(ws.targetScale());
+    showMeasures();
     // The view decodes the grid picture as far as the canvas reaches.
     m_view.setExtent(QRectF(QPointF(0, 0), QSizeF(client)));
     showState();
@@ -170,7 +185,41 @@ void WorkspaceController::resize(QSize client)
     Workspace &ws = m_workspace;
     ws.client = client;
     m_view.setTargetScale(ws.targetScale());
+    showMeasures();
     m_view.setExtent(QRectF(QPointF(0, 0), QSizeF(client)));
+}
+
+MeasuresShown WorkspaceController::measuresShown() const
+{
+    return m_workspace.measuresShown();
+}
+
+void WorkspaceController::showMeasures()
+{
+    const Workspace &ws = m_workspace;
+    MeasureStyle style;
+    style.shown = measuresShown();
+    // As large as the text of the tool column: "ほぞん" and its neighbours.
+    const layout::WorkspaceLayout placement
+        = layout::workspaceLayout(ws.client.width(), ws.client.height(), 0, ws.desktopScale);
+    const double points
+        = placement.placements[size_t(layout::Control::Save)].fontPoints.value_or(12);
+    style.font = measureFont(QGuiApplication::font(), points * 96 / 72);
+    style.cornerTargetHalf = 10.0 * double(ws.targetScale());
+    style.middleTargetHalf = 20.0 * double(ws.targetScale());
+    if (style == m_view.measureStyle())
+        return;
+    m_view.setMeasureStyle(style);
+    // What a screen reader hears of each shape changes with them.
+    m_allShapesChanged = true;
+}
+
+void WorkspaceController::copyDrawing()
+{
+    std::unique_ptr<QMimeData> picture
+        = printing::drawingMimeData(printScene(), QGuiApplication::font());
+    if (picture)
+        QGuiApplication::clipboard()->setMimeData(picture.release());
 }
 
 bool WorkspaceController::gridSizesOffered() const
@@ -187,6 +236,9 @@ void WorkspaceController::showState()
     a.showGrid->setEnabled(!drawing.gridShown());
     a.gridSize[0]->setEnabled(ws.state.largestGridSize != GridSize::Medium);
     a.snap->setChecked(ws.program.snapToGrid);
+    a.showLengths->setChecked(ws.program.showLengths);
+    a.showAngles->setChecked(ws.program.showAngles);
+    a.showNames->setChecked(ws.program.showNames);
     a.protractor->setEnabled(m_input.protractorOffered());
     a.clearProtractor->setEnabled(m_input.protractor().armsOut());
     a.widthOption[size_t(ws.state.widthOption)]->setChecked(true);
@@ -271,20 +323,20 @@ void WorkspaceController::replaceDrawing(const ShapeTable &table, const QString 
 
 std::vector<int> WorkspaceController::shownShapes() const
 {
-    return shapedescriptions::shownShapes(m_workspace.drawing);
+    return shapedescription::shownShapes(m_workspace.drawing);
 }
 
 std::optional<int> WorkspaceController::selectedShape() const
 {
-    return shapedescriptions::selectedShape(m_workspace.drawing);
+    return shapedescription::selectedShape(m_workspace.drawing);
 }
 
 QString WorkspaceController::describeShape(int shape) const
 {
-    return shapedescriptions::describeShape(m_workspace.drawing, shape);
+    return shapedescription::describeShape(m_workspace.drawing, shape, measuresShown());
 }
 
 QString WorkspaceController::usageNotice() const
 {
-    return shapedescriptions::usageNotice(m_workspace.kind);
+    return shapedescription::usageNotice(m_workspace.kind);
 }

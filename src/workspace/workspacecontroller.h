@@ -60,7 +60,10 @@ public:
 
     printing::PrintScene printScene() const { return m_files.printScene(); }
 
-    // The shapes as a screen reader tells them (see shapedescriptions.h).
+    // The measures "はかる" shows beside the shapes, on the page and in the words.
+    MeasuresShown measuresShown() const;
+
+    // The shapes as a screen reader tells them (see shapes/shapedescription.h).
     std::vector<int> shownShapes() const;
     QString describeShape(int shape) const;
     std::optional<int> selectedShape() const;
@@ -86,6 +89,10 @@ private:
     // "とりけす" (back) and "やりなおす" (forward): a drag still going is only let go.
     void stepThroughHistory(bool forward);
     void setGridSize(GridSize size);
+    // The view shows the measures turned on, at the tool column's text size.
+    void showMeasures();
+    // "コピー": the drawing on the clipboard as a picture, as the page draws it.
+    void copyDrawing();
 
     Dialogs &m_dialogs;
     ToolDialogs &m_toolDialogs;

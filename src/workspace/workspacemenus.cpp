@@ -32,6 +32,7 @@ Menus build(QMenuBar *bar, const ShapeKind &kind, WorkspaceActions &a)
     file->addAction(a.save);
     file->addSeparator();
     file->addAction(a.print);
+    file->addAction(a.copy);
     file->addSeparator();
     file->addAction(a.newShape);
     file->addSeparator();
@@ -52,6 +53,11 @@ Menus build(QMenuBar *bar, const ShapeKind &kind, WorkspaceActions &a)
         menus.gridSizes->addAction(size);
     grid->addSeparator();
     grid->addAction(a.snap);
+
+    QMenu *measure = addMenu(bar, nullptr, QStringLiteral("mnuhakaru"), QStringLiteral("はかる"));
+    measure->addAction(a.showLengths);
+    measure->addAction(a.showAngles);
+    measure->addAction(a.showNames);
 
     menus.settings = addMenu(bar, nullptr, QStringLiteral("mnusettei"), t.settingsMenu);
     menus.settings->addAction(a.color);

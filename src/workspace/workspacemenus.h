@@ -1,5 +1,5 @@
 // The menu bar of a workspace window, built around the window's actions: えらぶ, 方眼,
-// the selected shape's settings, きのう, もんだい and お知らせ. Each menu item is the
+// はかる, the selected shape's settings, きのう, もんだい and お知らせ. Each menu item is the
 // action itself; the menus that are offered only at times are handed back for the
 // window to enable.
 #pragma once

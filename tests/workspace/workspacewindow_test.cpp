@@ -178,9 +178,16 @@ TEST(WorkspaceWindow, TheFileMenuHoldsPrintAndUndoInTheirPlaces)
     for (const QAction *action : w.find<QMenu>(QStringLiteral("mnufile"))->actions())
         items << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
     EXPECT_EQ(items.join(u' '),
-        QStringLiteral("mnuyomikomu - mnuhozon - mnuinsatu - mnusankaku - mnuundo mnuredo - "
-                       "mnumodoru - mnuend"));
+        QStringLiteral("mnuyomikomu - mnuhozon - mnuinsatu mnucopy - mnusankaku - mnuundo "
+                       "mnuredo - mnumodoru - mnuend"));
     EXPECT_EQ(w.action(QStringLiteral("mnuinsatu"))->text(), QStringLiteral("いんさつ"));
+    EXPECT_EQ(w.action(QStringLiteral("mnucopy"))->text(), QStringLiteral("コピー"));
+    // はかる comes after the grid's menu.
+    QStringList menus;
+    for (const QAction *menu : w.window->menuBar()->actions())
+        menus << (menu->menu() ? menu->menu()->objectName() : menu->objectName());
+    EXPECT_EQ(menus.indexOf(QStringLiteral("mnuhakaru")),
+        menus.indexOf(triangleKind().texts.gridMenuName) + 1);
     EXPECT_EQ(w.action(QStringLiteral("mnuundo"))->text(), QStringLiteral("とりけす"));
     EXPECT_EQ(w.action(QStringLiteral("mnuredo"))->text(), QStringLiteral("やりなおす"));
 
