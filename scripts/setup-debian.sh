@@ -20,6 +20,9 @@ packages=(
   # A screen reader's view of the program: the accessibility bus and registry on a
   # session bus of the test's own, read by Debian's /usr/bin/python3 through AT-SPI.
   dbus at-spi2-core python3-gi gir1.2-atspi-2.0
+  # With dbus-x11 a program on a display without a session bus could autolaunch one; a
+  # test shows that the program does not.
+  dbus-x11
 )
 
 missing=()

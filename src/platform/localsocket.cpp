@@ -99,11 +99,14 @@ std::optional<QByteArray> ask(
     const Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
     if (socket.get() < 0)
         return std::nullopt;
-    // A unix socket connects at once or not at all; a full queue is no copy that
-    // answers in time.
-    if (::connect(socket.get(), reinterpret_cast<const sockaddr *>(&*address), sizeof *address)
-        != 0)
-        return std::nullopt;
+    // A unix socket connects at once, or says that the listener's queue is full: then
+    // it is tried again until the time is up.
+    while (::connect(socket.get(), reinterpret_cast<const sockaddr *>(&*address), sizeof *address)
+        != 0) {
+        if ((errno != EAGAIN && errno != EINTR) || deadline.hasExpired())
+            return std::nullopt;
+        ::usleep(10 * 1000);
+    }
     // The listener's credentials are those it had when it began to listen.
     if (!peerIsThisUser(socket.get()) || !sendAll(socket.get(), line + '\n', deadline))
         return std::nullopt;
@@ -218,8 +221,7 @@ bool LocalSocketServer::listen(const QString &path)
         ::close(fd);
         return false;
     }
-    if (::chmod(address->sun_path, S_IRUSR | S_IWUSR) != 0
-        || ::listen(fd, m_limits.openConnections) != 0) {
+    if (::chmod(address->sun_path, S_IRUSR | S_IWUSR) != 0 || ::listen(fd, m_limits.waiting) != 0) {
         ::unlink(address->sun_path);
         ::close(fd);
         return false;
@@ -250,19 +252,24 @@ void LocalSocketServer::close()
 
 void LocalSocketServer::accept()
 {
-    for (;;) {
+    while (m_open < m_limits.openConnections) {
         const int fd = ::accept4(m_fd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd < 0) {
             if (errno == EINTR)
                 continue;
             return;
         }
-        if (m_open >= m_limits.openConnections || !peerIsThisUser(fd)) {
+        if (!peerIsThisUser(fd)) {
             ::close(fd);
             continue;
         }
-        ++m_open;
         new Connection(fd, *this);
+        // Beyond the limit, connections wait in the listener's queue (which the kernel
+        // bounds) until one being read is finished.
+        if (++m_open >= m_limits.openConnections) {
+            m_notifier->setEnabled(false);
+            return;
+        }
     }
 }
 
@@ -274,5 +281,7 @@ void LocalSocketServer::finish(Connection *connection)
     connection->m_finished = true;
     connection->m_notifier.setEnabled(false);
     --m_open;
+    if (m_notifier)
+        m_notifier->setEnabled(true);
     connection->deleteLater();
 }

@@ -29,7 +29,8 @@ namespace localsocket
 
 // The listening end. Each connection from a process of this user may send one line;
 // `answer` gives the bytes sent back before the connection is closed (nothing: closed
-// without a word). Connections from other users are closed at once.
+// without a word). Connections from other users are closed at once; the rest are
+// read a few at a time.
 class LocalSocketServer : public QObject
 {
     Q_OBJECT
@@ -40,8 +41,10 @@ public:
         qsizetype longestLine = 64 * 1024;
         // A connection is dropped when its line has not come whole by then.
         int quietMs = 5000;
-        // Connections being read at once; more are closed as they come.
+        // Connections being read at once, and connections waiting to be taken; more
+        // are refused by the kernel.
         int openConnections = 8;
+        int waiting = 64;
     };
 
     LocalSocketServer(Answer answer, Limits limits, QObject *parent = nullptr);

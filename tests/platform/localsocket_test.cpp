@@ -133,9 +133,9 @@ TEST(LocalSocket, ListensOnlyWhereItMay)
     EXPECT_TRUE(QFileInfo(link).isSymLink());
 }
 
-// What a local process sends cannot hold the server: connections beyond the limit are
-// closed as they come, a quiet one is dropped after its time, and a line beyond its
-// length is dropped unanswered. The server answers again afterwards.
+// What a local process sends cannot hold the server: beyond the connections it reads
+// at once, the next waits its turn; a quiet one is dropped after its time, and a line
+// beyond its length is dropped unanswered. The server answers again afterwards.
 TEST(LocalSocket, BoundedInNumberTimeAndLength)
 {
     QTemporaryDir folder;
@@ -162,10 +162,16 @@ TEST(LocalSocket, BoundedInNumberTimeAndLength)
     QTest::qWait(50);
     const int third = connectedTo(path);
     ASSERT_GE(third, 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return closedNow(third); }, 300)) << "one too many";
+    ASSERT_EQ(::send(third, "third\n", 6, MSG_NOSIGNAL), 6);
+    QTest::qWait(200);
+    EXPECT_EQ(answered, 0) << "the third waits";
     EXPECT_FALSE(closedNow(quiet[0]));
     EXPECT_TRUE(QTest::qWaitFor([&] { return closedNow(quiet[0]) && closedNow(quiet[1]); }, 3000));
     EXPECT_GE(clock.elapsed(), limits.quietMs - 50) << "dropped only when their time ran out";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answered == 1; }, 3000)) << "then the third's turn";
+    char answer[16] = {};
+    EXPECT_EQ(::recv(third, answer, sizeof answer, 0), 6);
+    EXPECT_STREQ(answer, "third\n");
     for (const int fd : { quiet[0], quiet[1], third })
         ::close(fd);
 
@@ -174,7 +180,7 @@ TEST(LocalSocket, BoundedInNumberTimeAndLength)
     ASSERT_EQ(::send(talkative, tooLong.constData(), size_t(tooLong.size()), MSG_NOSIGNAL), 200);
     EXPECT_TRUE(QTest::qWaitFor([&] { return closedNow(talkative); }, 3000));
     ::close(talkative);
-    EXPECT_EQ(answered, 0);
+    EXPECT_EQ(answered, 1);
 
     EXPECT_EQ(askWhileServing(path, "again", 100, 5000), "again");
 }
