@@ -96,6 +96,12 @@ std::optional<QByteArray> ask(
     const std::optional<sockaddr_un> address = addressOf(path);
     if (!address)
         return std::nullopt;
+    // The socket file is this user's, as its listener must be.
+    struct stat file {
+    };
+    if (::lstat(address->sun_path, &file) != 0 || !S_ISSOCK(file.st_mode)
+        || file.st_uid != ::geteuid())
+        return std::nullopt;
     const Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
     if (socket.get() < 0)
         return std::nullopt;

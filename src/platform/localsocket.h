@@ -19,9 +19,9 @@ namespace localsocket
 {
 
 // Connects to the socket at path, sends `line` and a line end, and gives the line that
-// comes back (without its end). Empty when nothing listens there, the listener belongs
-// to another user, or no whole line of at most longestAnswer bytes comes within
-// timeoutMs: the caller never waits longer.
+// comes back (without its end). Empty when nothing listens there, the socket file or
+// the listener belongs to another user, or no whole line of at most longestAnswer bytes comes
+// within timeoutMs: the caller never waits longer.
 [[nodiscard]] std::optional<QByteArray> ask(
     const QString &path, const QByteArray &line, qsizetype longestAnswer, int timeoutMs);
 

@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QRegularExpression>
+#include <algorithm>
 #include <unistd.h>
 
 namespace instanceplace
@@ -33,9 +33,16 @@ QString spelt(const QByteArray &name)
 // "host:display.screen": the screen of one display does not make another display.
 QByteArray withoutScreen(const QByteArray &display)
 {
-    static const QRegularExpression screen(QStringLiteral("^(.*:[0-9]+)\\.[0-9]+$"));
-    const QRegularExpressionMatch match = screen.match(QString::fromLatin1(display));
-    return match.hasMatch() ? match.captured(1).toLatin1() : display;
+    const qsizetype colon = display.lastIndexOf(':');
+    const qsizetype dot = display.lastIndexOf('.');
+    if (colon < 0 || dot < colon + 2 || dot == display.size() - 1)
+        return display;
+    const auto digits = [](QByteArrayView part) {
+        return std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const QByteArrayView number = QByteArrayView(display).sliced(colon + 1, dot - colon - 1);
+    return digits(number) && digits(QByteArrayView(display).sliced(dot + 1)) ? display.left(dot)
+                                                                             : display;
 }
 
 } // namespace

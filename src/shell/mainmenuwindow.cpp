@@ -4,6 +4,7 @@
 #include "platform/focusring.h"
 #include "platform/fonts.h"
 #include "platform/menukeys.h"
+#include "platform/picturewidget.h"
 #include "platform/radiorole.h"
 #include "platform/widgets.h"
 #include "problems/problemmode.h"
@@ -17,7 +18,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QSvgWidget>
 
 namespace
 {
@@ -111,7 +111,8 @@ void MainMenuWindow::buildControls()
     connect(on, &QPushButton::clicked, this, &MainMenuWindow::problemModeOn);
     connect(off, &QPushButton::clicked, this, &MainMenuWindow::problemModeOff);
 
-    auto *image = new QSvgWidget(QStringLiteral(":/image1.svg"), client);
+    auto *image = new PictureWidget(
+        { QStringLiteral(":/image1.png"), QStringLiteral(":/image1@2x.png") }, client);
     image->setObjectName(QStringLiteral("Image1"));
     image->setGeometry(widgets::twipsRect(4200, 3120, 3255, 3375));
 }

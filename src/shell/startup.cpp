@@ -115,12 +115,15 @@ int run(int argc, char **argv, const std::function<void(QWidget *)> &mainMenuSho
     if (handOvers)
         QObject::connect(&*handOvers, &FileHandOverServer::fileHandedOver, &app,
             [&navigator](const QString &file) { navigator.openHandedOverFile(file); });
-    // Work the main menu does not need waits until it is on screen: the icon is drawn
-    // from its SVG at several sizes, and the grid picture a workspace window will start
+    // Work the main menu does not need waits until it is on screen: the icon, at the
+    // sizes it was rendered at, and the grid picture a workspace window will start
     // with (it covers the screen, so the screen's width decides) is decoded while the
     // pupil is still on the main menu.
     runAfterFirstPaint(navigator.currentWindow(), [] {
-        QApplication::setWindowIcon(QIcon(QStringLiteral(":/miltan.svg")));
+        QIcon icon;
+        for (const int size : { MILTAN_ICON_SIZES })
+            icon.addFile(QStringLiteral(":/miltan-%1.png").arg(size), QSize(size, size));
+        QApplication::setWindowIcon(icon);
         if (const QScreen *screen = QGuiApplication::primaryScreen()) {
             const QSize size = screen->geometry().size();
             const GridSize gridSize = gridsizes::forClientWidth(size.width());

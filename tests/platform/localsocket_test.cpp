@@ -266,7 +266,10 @@ TEST(LocalSocket, NothingPassesBetweenUsers)
     ::close(heard[1]);
     char ready = 0;
     ASSERT_EQ(::read(heard[0], &ready, 1), 1);
-    EXPECT_EQ(localsocket::ask(path, "/x.tk3", 100, 2000), std::nullopt);
+    EXPECT_EQ(localsocket::ask(path, "/x.tk3", 100, 2000), std::nullopt) << "nobody's file";
+    // The file made to look like this user's: the listener's own id still tells.
+    ASSERT_EQ(::chown(QFile::encodeName(path).constData(), ::geteuid(), ::getegid()), 0);
+    EXPECT_EQ(localsocket::ask(path, "/x.tk3", 100, 2000), std::nullopt) << "nobody listens";
     EXPECT_EQ(exitStatus(planted), 0);
     char leaked[64];
     EXPECT_EQ(::read(heard[0], leaked, sizeof leaked), 0) << "the line never left this process";

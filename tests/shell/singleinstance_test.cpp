@@ -273,6 +273,8 @@ TEST(InstancePlace, OneKeyForEachDisplayAndNoneLeavesTheFolder)
         { "xcb", ":0.1", "", "x11-_3a0" }, // a screen of the same display
         { "xcb", ":1", "", "x11-_3a1" },
         { "xcb", "localhost:10.0", "", "x11-localhost_3a10" },
+        { "xcb", "host.example:1", "", "x11-host_2eexample_3a1" }, // a dot in the host
+        { "xcb", ":1.x", "", "x11-_3a1_2ex" },
         { "xcb", "_3a0", "", "x11-_5f3a0" }, // spelt so that it cannot pass for ":0"
         { "xcb", "../../x", "", "x11-_2e_2e_2f_2e_2e_2fx" },
         { "wayland", ":0", "wayland-1", "wayland-wayland-1" },
