@@ -1,17 +1,36 @@
-// Renders the program's SVG pictures to PNG files at build time, so that the program
-// itself needs no SVG library: the main menu's picture at its size and twice that,
-// and the window icon at the sizes desktops ask for.
-//   render_pictures SVG OUT.png WIDTHxHEIGHT [OUT.png WIDTHxHEIGHT ...]
+// Renders the program's SVG pictures at build time, so that the program itself needs
+// no SVG library: the main menu's picture at its size and twice that, as pixels ready
+// to show (OUT.pixels), and the window icon at the sizes desktops ask for (OUT.png).
+//   render_pictures SVG OUT WIDTHxHEIGHT [OUT WIDTHxHEIGHT ...]
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <cstdio>
 
+namespace
+{
+
+// The picture as the screen takes it, so that showing it costs no decoding: its width
+// and height (32 bits each) and its rows of premultiplied ARGB, in this machine's byte
+// order (the program is built where it runs).
+bool savePixels(const QImage &image, const QString &fileName)
+{
+    QFile file(fileName);
+    const quint32 size[] = { quint32(image.width()), quint32(image.height()) };
+    return file.open(QIODevice::WriteOnly)
+        && file.write(reinterpret_cast<const char *>(size), sizeof size) == sizeof size
+        && file.write(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes())
+        == image.sizeInBytes();
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
     if (argc < 4 || argc % 2 != 0) {
-        std::fprintf(stderr, "usage: render_pictures SVG OUT.png WIDTHxHEIGHT ...\n");
+        std::fprintf(stderr, "usage: render_pictures SVG OUT WIDTHxHEIGHT ...\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -34,7 +53,9 @@ int main(int argc, char **argv)
         painter.setRenderHint(QPainter::Antialiasing);
         renderer.render(&painter);
         painter.end();
-        if (!image.save(QString::fromLocal8Bit(argv[i]), "PNG")) {
+        const QString out = QString::fromLocal8Bit(argv[i]);
+        if (out.endsWith(QLatin1String(".pixels")) ? !savePixels(image, out)
+                                                   : !image.save(out, "PNG")) {
             std::fprintf(stderr, "render_pictures: cannot write %s\n", argv[i]);
             return 1;
         }

@@ -112,7 +112,7 @@ void MainMenuWindow::buildControls()
     connect(off, &QPushButton::clicked, this, &MainMenuWindow::problemModeOff);
 
     auto *image = new PictureWidget(
-        { QStringLiteral(":/image1.png"), QStringLiteral(":/image1@2x.png") }, client);
+        { QStringLiteral(":/image1.pixels"), QStringLiteral(":/image1@2x.pixels") }, client);
     image->setObjectName(QStringLiteral("Image1"));
     image->setGeometry(widgets::twipsRect(4200, 3120, 3255, 3375));
 }

@@ -2,6 +2,7 @@
 // length, time and number of connections, and nothing exchanged with another user's
 // process in either direction.
 #include "platform/localsocket.h"
+#include "support/unixsockets.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -20,26 +21,6 @@
 
 namespace
 {
-
-sockaddr_un addressOf(const QString &path)
-{
-    sockaddr_un address {};
-    address.sun_family = AF_UNIX;
-    const QByteArray name = QFile::encodeName(path);
-    std::copy(name.begin(), name.end(), address.sun_path);
-    return address;
-}
-
-int connectedTo(const QString &path)
-{
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    const sockaddr_un address = addressOf(path);
-    if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
 
 // Whether the other end has closed the connection by now (without waiting).
 bool closedNow(int fd)
@@ -107,12 +88,7 @@ TEST(LocalSocket, ListensOnlyWhereItMay)
 
     // A socket left by a listener that is gone is replaced.
     const QString dead = folder.filePath(QStringLiteral("dead"));
-    {
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        const sockaddr_un address = addressOf(dead);
-        ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
-        ::close(fd);
-    }
+    ::close(boundSocket(dead, false));
     ASSERT_TRUE(QFileInfo::exists(dead));
     EXPECT_TRUE(server.listen(dead));
     EXPECT_EQ(askWhileServing(dead, "x", 100, 5000), "got x");
@@ -250,7 +226,7 @@ TEST(LocalSocket, NothingPassesBetweenUsers)
     ASSERT_EQ(::pipe(heard), 0);
     const pid_t planted = asNobody([&] {
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        const sockaddr_un address = addressOf(path);
+        const sockaddr_un address = socketAddress(path);
         if (::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0
             || ::listen(fd, 1) != 0)
             return 2;

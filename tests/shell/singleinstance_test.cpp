@@ -8,6 +8,7 @@
 #include "shell/singleinstance.h"
 #include "support/filesizelimit.h"
 #include "support/testfiles.h"
+#include "support/unixsockets.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -129,45 +130,11 @@ QByteArray handOverFromAnotherProcess(const QString &socket, const QString &path
     return process.readAllStandardOutput().trimmed();
 }
 
-sockaddr_un addressOf(const QString &path)
-{
-    sockaddr_un address {};
-    address.sun_family = AF_UNIX;
-    const QByteArray name = QFile::encodeName(path);
-    EXPECT_LT(size_t(name.size()), sizeof address.sun_path);
-    std::copy(name.begin(), name.end(), address.sun_path);
-    return address;
-}
-
-// A socket bound at path; listening, it takes connections into its queue and never
-// answers them, as a copy that hangs would.
-int boundSocket(const QString &path, bool listening)
-{
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    const sockaddr_un address = addressOf(path);
-    EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
-    if (listening)
-        EXPECT_EQ(::listen(fd, 4), 0);
-    return fd;
-}
-
 // What a copy that was killed leaves behind: a socket file that no one listens on.
 void leaveDeadSocket(const QString &path)
 {
     ::close(boundSocket(path, false));
     ASSERT_TRUE(QFileInfo::exists(path));
-}
-
-// A client that sends raw bytes; -1 when it could not connect.
-int connectedTo(const QString &path)
-{
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    const sockaddr_un address = addressOf(path);
-    if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
 }
 
 // True once the other end has closed the connection, having sent nothing; the event
