@@ -69,6 +69,7 @@ int run(int argc, char **argv, const std::function<void(QWidget *)> &mainMenuSho
     // The menus stay in their windows, where the pupil looks for them; a desktop's
     // global menu bar would also cost a session-bus connection before the first paint.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    // Where the session has no bus, the screen reader's bridge must not start one.
     sessionbus::startNone();
     fonts::ConfigurationPreload fontConfiguration;
     QApplication app(argc, argv);
