@@ -3,7 +3,6 @@
 // to show (OUT.pixels), and the window icon at the sizes desktops ask for (OUT.png).
 //   render_pictures SVG OUT WIDTHxHEIGHT [OUT WIDTHxHEIGHT ...]
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -33,8 +32,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: render_pictures SVG OUT WIDTHxHEIGHT ...\n");
         return 2;
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QGuiApplication app(argc, argv);
+    // The drawings hold no text, so no application object (nor a platform) is needed
+    // to paint them into an image.
     QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));
     if (!renderer.isValid()) {
         std::fprintf(stderr, "render_pictures: cannot read %s\n", argv[1]);

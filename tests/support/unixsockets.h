@@ -27,8 +27,9 @@ inline int boundSocket(const QString &path, bool listening)
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     const sockaddr_un address = socketAddress(path);
     EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
-    if (listening)
+    if (listening) {
         EXPECT_EQ(::listen(fd, 4), 0);
+    }
     return fd;
 }
 
