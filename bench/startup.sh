@@ -4,7 +4,8 @@
 # turn under the same Xvfb screen:
 #   bash bench/startup.sh [build folder] [runs]
 # Each probe ends as soon as its first window has painted itself. Prints the median
-# wall time and the median peak resident memory (from /usr/bin/time -v) of each.
+# wall time and the median peak resident memory (from /usr/bin/time -v) of each, and
+# the median ratio of miltan to the bare window showing Japanese, run by run.
 set -euo pipefail
 build=${1:-build}
 runs=${2:-21}
@@ -21,7 +22,7 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(head -n 1 "$work/display") XDG_RUNTIME_DIR=$runtime HOME=$work/home
 unset QT_QPA_PLATFORM
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 measure_as() { # name, probe and its arguments
   local name=$1 start end
@@ -42,3 +43,9 @@ for name in bare bare+text miltan; do
   printf '%-10s median wall %4s ms   median peak RSS %6s KiB\n' "$name" \
     "$(cut -d' ' -f1 "$work/$name" | median)" "$(cut -d' ' -f2 "$work/$name" | median)"
 done
+# Each miltan run against the bare window with Japanese run just before it: on a
+# machine whose speed drifts, the median of these pairs holds better than the ratio
+# of the two medians.
+printf 'miltan / bare+text, median of the %s pairs: %s\n' "$runs" "$(paste -d' ' \
+  <(cut -d' ' -f1 "$work/miltan") <(cut -d' ' -f1 "$work/bare+text") \
+  | awk '{ printf "%.3f\n", $1 / $2 }' | median)"

@@ -26,6 +26,9 @@ packages=(
   # the AppStream metadata as a software centre reads it. scripts/package.sh installs
   # what building the package needs.
   lintian devscripts appstream
+  # With dbus-x11 a program on a display without a session bus could autolaunch one; a
+  # test shows that the program does not.
+  dbus-x11
 )
 
 missing=()

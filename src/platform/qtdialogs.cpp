@@ -1,6 +1,7 @@
 #include "qtdialogs.h"
 
 #include "filefilter.h"
+#include "printermodule.h"
 #include "programfolder.h"
 
 #include <QAbstractButton>
@@ -8,8 +9,6 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QSettings>
 
 namespace
@@ -120,10 +119,5 @@ std::optional<QColor> QtDialogs::chooseColor(const QColor &initial)
 
 std::unique_ptr<QPagedPaintDevice> QtDialogs::choosePrinter(const QPageLayout &layout)
 {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setPageLayout(layout);
-    QPrintDialog dialog(printer.get(), parent());
-    if (dialog.exec() != QDialog::Accepted)
-        return nullptr;
-    return printer;
+    return printermodule::choosePrinter(layout, parent());
 }

@@ -1,23 +1,23 @@
 // A file opened from the desktop while the program runs starts a second copy, which
 // may not run. It hands the file's path to the running copy over a local socket
 // beside the single-instance lock, and ends.
+//
+// The second copy sends the absolute path in UTF-8 and a line end; the running copy
+// answers "taken" and a line end once it has the path, and says nothing to anything
+// else. Both ends hear only processes of their own user.
 #pragma once
 
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
-class QLocalSocket;
+class LocalSocketServer;
 
 namespace filehandover
 {
 
-// The socket that belongs to a lock file: in the same folder, the user's own.
-QString socketBeside(const QString &lockFile);
-
 // Hands an absolute path to the copy listening on socketPath. True once that copy has
-// taken it; false when none listens there or it does not answer within timeoutMs, so
-// that the caller never waits longer.
+// taken it; false when none of this user's listens there or it does not answer within
+// timeoutMs, so that the caller never waits longer.
 [[nodiscard]] bool handOver(const QString &socketPath, const QString &path, int timeoutMs = 3000);
 
 } // namespace filehandover
@@ -41,9 +41,8 @@ Q_SIGNALS:
     void fileHandedOver(const QString &path);
 
 private:
-    void accept();
-    void readFrom(QLocalSocket *socket);
+    QByteArray take(const QByteArray &line);
 
     QString m_socketPath;
-    QLocalServer *m_server;
+    LocalSocketServer *m_server;
 };

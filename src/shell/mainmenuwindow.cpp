@@ -4,6 +4,7 @@
 #include "platform/focusring.h"
 #include "platform/fonts.h"
 #include "platform/menukeys.h"
+#include "platform/picturewidget.h"
 #include "platform/radiorole.h"
 #include "platform/widgets.h"
 #include "problems/problemmode.h"
@@ -17,7 +18,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QSvgWidget>
 
 namespace
 {
@@ -115,7 +115,8 @@ void MainMenuWindow::buildControls()
     });
     connect(off, &QPushButton::clicked, this, &MainMenuWindow::problemModeOff);
 
-    auto *image = new QSvgWidget(QStringLiteral(":/image1.svg"), client);
+    auto *image = new PictureWidget(
+        { QStringLiteral(":/image1.pixels"), QStringLiteral(":/image1@2x.pixels") }, client);
     image->setObjectName(QStringLiteral("Image1"));
     image->setGeometry(widgets::twipsRect(4200, 3120, 3255, 3375));
 }

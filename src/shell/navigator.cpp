@@ -95,6 +95,11 @@ void Navigator::openFile(const QString &path)
 
 void Navigator::openHandedOverFile(const QString &path)
 {
+    // While the pupil is told to close the window first, further files are turned away
+    // without a word: each would otherwise open one more message inside the last, and
+    // the window raised would hide it.
+    if (m_tellingToClose)
+        return;
     if (QWidget *window = m_current) {
         window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
         window->raise();
@@ -102,8 +107,10 @@ void Navigator::openHandedOverFile(const QString &path)
     }
     // A dialog open over the main menu is a window of its own, to be finished first.
     if (!qobject_cast<MainMenuWindow *>(m_current.data()) || QApplication::activeModalWidget()) {
+        m_tellingToClose = true;
         m_dialogs->notify(
             QStringLiteral("いまの まどを とじてから ひらいてね。"), QStringLiteral("ひらく"));
+        m_tellingToClose = false;
         return;
     }
     openFile(path);

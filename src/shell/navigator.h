@@ -32,7 +32,8 @@ public:
     void openFile(const QString &path);
     // A file handed over by a second copy: the window on screen comes to the front,
     // and the file opens as above when that is the main menu with nothing asked.
-    // Otherwise nothing is replaced, and the pupil is told to close the window first.
+    // Otherwise nothing is replaced, and the pupil is told to close the window first;
+    // files handed over while that message shows are dropped.
     void openHandedOverFile(const QString &path);
 
     ProgramState &program() { return m_program; }
@@ -56,4 +57,5 @@ private:
     ToolDialogs *m_toolDialogs = nullptr;
     QSize m_screen;
     QPointer<QWidget> m_current;
+    bool m_tellingToClose = false;
 };

@@ -1,26 +1,5 @@
 #include "singleinstance.h"
 
-#include <QDir>
-#include <QStandardPaths>
-
-namespace
-{
-
-QString lockInRuntimeFolder()
-{
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    return folder + QStringLiteral("/miltan.lock");
-}
-
-} // namespace
-
-SingleInstance::SingleInstance()
-    : SingleInstance(lockInRuntimeFolder())
-{
-}
-
 SingleInstance::SingleInstance(const QString &lockFile)
     : m_path(lockFile)
     , m_lock(std::make_unique<QLockFile>(lockFile))

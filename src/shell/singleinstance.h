@@ -1,5 +1,6 @@
-// Only one copy of the program runs for a user at a time. The lock lives in the
-// user's runtime folder and is released when the program ends, also after a crash.
+// Only one copy of the program runs for a user on a display at a time. The lock lives
+// in a folder of the user's own (instanceplace.h) and is released when the program
+// ends, also after a crash.
 #pragma once
 
 #include <QLockFile>
@@ -9,8 +10,6 @@
 class SingleInstance
 {
 public:
-    // The lock in the user's runtime folder.
-    SingleInstance();
     explicit SingleInstance(const QString &lockFile);
 
     // False only when another running copy holds the lock. A lock left by a copy that

@@ -2,11 +2,13 @@
 
 #include "commandline.h"
 #include "filehandover.h"
+#include "instanceplace.h"
 #include "navigator.h"
 #include "platform/fonts.h"
 #include "platform/gridpicture.h"
 #include "platform/programfolder.h"
 #include "platform/qtdialogs.h"
+#include "platform/sessionbus.h"
 #include "singleinstance.h"
 #include "workspace/gridsizes.h"
 
@@ -67,6 +69,8 @@ int run(int argc, char **argv, const std::function<void(QWidget *)> &mainMenuSho
     // The menus stay in their windows, where the pupil looks for them; a desktop's
     // global menu bar would also cost a session-bus connection before the first paint.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    // Where the session has no bus, the screen reader's bridge must not start one.
+    sessionbus::startNone();
     fonts::ConfigurationPreload fontConfiguration;
     QApplication app(argc, argv);
     fontConfiguration.wait();
@@ -81,19 +85,26 @@ int run(int argc, char **argv, const std::function<void(QWidget *)> &mainMenuSho
         QApplication::installTranslator(qtTexts);
     fonts::installSubstitutions();
 
-    SingleInstance instance;
-    const QString handOverSocket = filehandover::socketBeside(instance.lockFile());
-    if (!instance.acquire()) {
+    // One copy for each user and display. Where the user has no private folder for
+    // the lock, this copy runs alone, without one.
+    const std::optional<instanceplace::Place> place = instanceplace::forThisDisplay();
+    std::optional<SingleInstance> instance;
+    if (place)
+        instance.emplace(place->lockFile);
+    if (instance && !instance->acquire()) {
         // A file from the desktop goes to the copy that runs; without one, or when that
         // copy cannot be reached, the pupil is told where it is.
-        if (command->file.isEmpty() || !filehandover::handOver(handOverSocket, command->file))
+        if (command->file.isEmpty() || !filehandover::handOver(place->socket, command->file))
             QtDialogs(nullptr).notify(QStringLiteral("下にあるよ"), QStringLiteral("警告"));
         return 0;
     }
-    FileHandOverServer handOvers(handOverSocket);
+    std::optional<FileHandOverServer> handOvers;
     // Only the holder of the lock may replace a socket that a copy now gone left behind.
-    if (instance.holdsLock())
-        (void)handOvers.listen();
+    if (instance && instance->holdsLock()) {
+        handOvers.emplace(place->socket);
+        if (!handOvers->listen())
+            handOvers.reset();
+    }
     // The program's folder becomes the current folder. Pictures and file dialogs use
     // its path either way, so a folder that cannot be entered changes nothing.
     (void)programfolder::makeCurrent();
@@ -105,14 +116,18 @@ int run(int argc, char **argv, const std::function<void(QWidget *)> &mainMenuSho
     if (!command->file.isEmpty())
         QTimer::singleShot(
             0, &app, [&navigator, file = command->file] { navigator.openFile(file); });
-    QObject::connect(&handOvers, &FileHandOverServer::fileHandedOver, &app,
-        [&navigator](const QString &file) { navigator.openHandedOverFile(file); });
-    // Work the main menu does not need waits until it is on screen: the icon is drawn
-    // from its SVG at several sizes, and the grid picture a workspace window will start
+    if (handOvers)
+        QObject::connect(&*handOvers, &FileHandOverServer::fileHandedOver, &app,
+            [&navigator](const QString &file) { navigator.openHandedOverFile(file); });
+    // Work the main menu does not need waits until it is on screen: the icon, at the
+    // sizes it was rendered at, and the grid picture a workspace window will start
     // with (it covers the screen, so the screen's width decides) is decoded while the
     // pupil is still on the main menu.
     runAfterFirstPaint(navigator.currentWindow(), [] {
-        QApplication::setWindowIcon(QIcon(QStringLiteral(":/miltan.svg")));
+        QIcon icon;
+        for (const int size : { MILTAN_ICON_SIZES })
+            icon.addFile(QStringLiteral(":/miltan-%1.png").arg(size), QSize(size, size));
+        QApplication::setWindowIcon(icon);
         if (const QScreen *screen = QGuiApplication::primaryScreen()) {
             const QSize size = screen->geometry().size();
             const GridSize gridSize = gridsizes::forClientWidth(size.width());

@@ -5,7 +5,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
@@ -122,4 +124,49 @@ TEST(QtDialogs, FileDialogsOpenInTheProgramFolderAndKeepNothing)
             QStringList { work.filePath(QStringLiteral("drawing.tk3")) })
             << "the one file written is the one the user saved";
     }
+}
+
+namespace
+{
+
+bool printingLibraryLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6PrintSupport");
+}
+
+} // namespace
+
+// The print dialog comes from its module, which brings Qt's printing library only when
+// the pupil prints; the printer chosen takes the page layout asked for.
+TEST(QtDialogs, ThePrintDialogIsLoadedWhenThePupilPrints)
+{
+    EXPECT_FALSE(printingLibraryLoaded()) << "not at start";
+    QtDialogs dialogs(nullptr);
+    const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+        QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    for (const bool accept : { false, true }) {
+        QString shown;
+        auto *poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, [&, poll, accept] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            poll->deleteLater();
+            shown = QString::fromLatin1(dialog->metaObject()->className());
+            if (accept)
+                dialog->accept();
+            else
+                dialog->reject();
+        });
+        poll->start(10);
+        const std::unique_ptr<QPagedPaintDevice> printer = dialogs.choosePrinter(layout);
+        EXPECT_EQ(shown, QStringLiteral("QPrintDialog"));
+        EXPECT_EQ(printer != nullptr, accept);
+        if (printer) {
+            EXPECT_EQ(printer->pageLayout().pageSize().id(), QPageSize::A4);
+            EXPECT_EQ(printer->pageLayout().orientation(), QPageLayout::Landscape);
+        }
+    }
+    EXPECT_TRUE(printingLibraryLoaded());
 }

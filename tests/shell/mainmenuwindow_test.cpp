@@ -1,3 +1,4 @@
+#include "platform/picturewidget.h"
 #include "platform/widgets.h"
 #include "program/programstate.h"
 #include "shell/mainmenuwindow.h"
@@ -12,8 +13,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QSvgRenderer>
-#include <QSvgWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -57,8 +56,11 @@ TEST(MainMenu, BuildsItsControls)
     EXPECT_TRUE(menu.find<QPushButton>("Option2")->isChecked());
     EXPECT_FALSE(menu.find<QPushButton>("Option1")->isChecked());
     EXPECT_EQ(menu.find<QGroupBox>("Frame1")->title(), QStringLiteral("問題をしますか。"));
-    ASSERT_NE(menu.find<QSvgWidget>("Image1"), nullptr);
-    EXPECT_TRUE(menu.find<QSvgWidget>("Image1")->renderer()->isValid());
+    auto *picture = menu.find<PictureWidget>("Image1");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->geometry(), widgets::twipsRect(4200, 3120, 3255, 3375));
+    // At least as many pixels as it covers on the screen.
+    EXPECT_GE(picture->shown().width(), picture->width() * picture->devicePixelRatioF());
 
     const struct {
         const char *name;

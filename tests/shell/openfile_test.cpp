@@ -119,6 +119,20 @@ TEST(OpenFile, AHandedOverFileOpensOnlyFromTheMainMenu)
     EXPECT_EQ(window->controller().drawing().shapeCount(), 2);
     EXPECT_TRUE(desktop.dialogs.told(closeFirst));
 
+    // Files handed over while the pupil is being told so add no message: one box, not
+    // one inside the other for each file.
+    desktop.dialogs.asked.clear();
+    desktop.dialogs.whileTelling = [&] {
+        for (int i = 0; i < 200; ++i)
+            desktop.navigator.openHandedOverFile(second);
+    };
+    desktop.navigator.openHandedOverFile(second);
+    EXPECT_EQ(desktop.dialogs.timesTold(closeFirst, QStringLiteral("ひらく")), 1);
+    EXPECT_EQ(desktop.navigator.currentWindow(), window);
+    // Once it is closed, the next file is answered again.
+    desktop.navigator.openHandedOverFile(second);
+    EXPECT_EQ(desktop.dialogs.timesTold(closeFirst, QStringLiteral("ひらく")), 2);
+
     // Over the editor alike.
     ScriptedProgram editing;
     qobject_cast<MainMenuWindow *>(editing.navigator.currentWindow())

@@ -1,25 +1,30 @@
-// One copy of the program at a time: a second copy is refused only while the first
-// runs, and a copy starts wherever no lock can be made at all.
+// One copy of the program at a time for each user and display: a second copy is
+// refused only while the first runs, a copy starts wherever no lock can be made at
+// all, and the lock and the socket live where no other user can reach them.
+#include "platform/localsocket.h"
+#include "platform/privatefolder.h"
 #include "shell/filehandover.h"
+#include "shell/instanceplace.h"
 #include "shell/singleinstance.h"
 #include "support/filesizelimit.h"
 #include "support/testfiles.h"
+#include "support/unixsockets.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 namespace
@@ -128,16 +133,25 @@ QByteArray handOverFromAnotherProcess(const QString &socket, const QString &path
 // What a copy that was killed leaves behind: a socket file that no one listens on.
 void leaveDeadSocket(const QString &path)
 {
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    ASSERT_GE(fd, 0);
-    sockaddr_un address {};
-    address.sun_family = AF_UNIX;
-    const QByteArray name = QFile::encodeName(path);
-    ASSERT_LT(size_t(name.size()), sizeof address.sun_path);
-    std::copy(name.begin(), name.end(), address.sun_path);
-    ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
-    ::close(fd);
+    ::close(boundSocket(path, false));
     ASSERT_TRUE(QFileInfo::exists(path));
+}
+
+// True once the other end has closed the connection, having sent nothing; the event
+// loop runs meanwhile.
+bool closedWithoutAWord(int fd, int timeoutMs)
+{
+    QByteArray received;
+    const bool closed = QTest::qWaitFor(
+        [&] {
+            char buffer[256];
+            const ssize_t got = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+            if (got > 0)
+                received.append(buffer, got);
+            return got == 0 || (got < 0 && errno != EAGAIN);
+        },
+        timeoutMs);
+    return closed && received.isEmpty();
 }
 
 } // namespace
@@ -146,9 +160,10 @@ TEST(FileHandOver, ASecondCopyHandsItsFileToTheRunningOne)
 {
     QTemporaryDir runtime;
     ASSERT_TRUE(runtime.isValid());
-    const QString socket
-        = filehandover::socketBeside(runtime.filePath(QStringLiteral("miltan.lock")));
-    EXPECT_EQ(QFileInfo(socket).path(), runtime.path()) << "next to the lock";
+    const instanceplace::Place place
+        = instanceplace::placeIn(runtime.path(), QStringLiteral("x11-_3a0"));
+    const QString socket = place.socket;
+    EXPECT_EQ(QFileInfo(socket).path(), QFileInfo(place.lockFile).path()) << "next to the lock";
 
     // Nothing listens yet: the second copy is told so at once and keeps its file.
     QElapsedTimer clock;
@@ -181,36 +196,116 @@ TEST(FileHandOver, NeitherCopyWaitsForTheOtherForever)
     ASSERT_TRUE(runtime.isValid());
     const QString socket = runtime.filePath(QStringLiteral("miltan.socket"));
 
-    // A running copy that accepts and never answers, as one that hangs would.
-    QLocalServer silent;
-    ASSERT_TRUE(silent.listen(socket));
+    // A running copy that takes the connection and never answers, as one that hangs
+    // would.
+    const int silent = boundSocket(socket, true);
     QElapsedTimer clock;
     clock.start();
     EXPECT_EQ(handOverFromAnotherProcess(socket, QStringLiteral("/a.tk3"), 300), "refused");
     EXPECT_LT(clock.elapsed(), 10000);
-    silent.close();
+    ::close(silent);
 
     // What the running copy does not take: no path, a relative one, a message cut
-    // short or without end. It answers none of them and opens nothing.
+    // short or without end, one too long. It answers none of them and opens nothing.
     FileHandOverServer server(socket);
     ASSERT_TRUE(server.listen());
     QSignalSpy handed(&server, &FileHandOverServer::fileHandedOver);
     const QByteArray messages[] = { "\n", "a.tk3\n", "/a.tk3", "/\xff\xfe.tk3\n",
         QByteArray("/a\0b.tk3\n", 9), QByteArray(70 * 1024, '/') };
     for (const QByteArray &message : messages) {
-        QLocalSocket client;
-        client.connectToServer(socket);
-        ASSERT_TRUE(client.waitForConnected(5000));
-        client.write(message);
-        client.flush();
-        if (!message.endsWith('\n'))
-            client.disconnectFromServer();
-        // The server drops the connection (or it ends) without a word.
-        EXPECT_TRUE(
-            QTest::qWaitFor([&] { return client.state() == QLocalSocket::UnconnectedState; }, 8000))
-            << message.left(20).toStdString();
-        EXPECT_TRUE(client.readAll().isEmpty()) << message.left(20).toStdString();
+        const int client = connectedTo(socket);
+        ASSERT_GE(client, 0);
+        // The long message is more than the socket's buffer holds: it is sent from a
+        // thread, while the server reads and drops it.
+        std::thread writer([&] {
+            (void)::send(client, message.constData(), size_t(message.size()), MSG_NOSIGNAL);
+            if (!message.endsWith('\n'))
+                ::shutdown(client, SHUT_WR);
+        });
+        EXPECT_TRUE(closedWithoutAWord(client, 8000)) << message.left(20).toStdString();
+        ::shutdown(client, SHUT_RDWR);
+        writer.join();
+        ::close(client);
     }
     QTest::qWait(50);
     EXPECT_TRUE(handed.isEmpty());
+}
+
+TEST(InstancePlace, OneKeyForEachDisplayAndNoneLeavesTheFolder)
+{
+    const struct {
+        const char *platform, *x11, *wayland, *key;
+    } cases[] = {
+        { "xcb", ":0", "", "x11-_3a0" },
+        { "xcb", ":0.1", "", "x11-_3a0" }, // a screen of the same display
+        { "xcb", ":1", "", "x11-_3a1" },
+        { "xcb", "localhost:10.0", "", "x11-localhost_3a10" },
+        { "xcb", "host.example:1", "", "x11-host_2eexample_3a1" }, // a dot in the host
+        { "xcb", ":1.x", "", "x11-_3a1_2ex" },
+        { "xcb", "_3a0", "", "x11-_5f3a0" }, // spelt so that it cannot pass for ":0"
+        { "xcb", "../../x", "", "x11-_2e_2e_2f_2e_2e_2fx" },
+        { "wayland", ":0", "wayland-1", "wayland-wayland-1" },
+        { "wayland", "", "", "wayland-wayland-0" },
+        { "wayland-egl", "", "/run/w/s", "wayland-_2frun_2fw_2fs" },
+        { "offscreen", ":0", "wayland-1", "offscreen" },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(instanceplace::displayKey(QString::fromLatin1(c.platform), c.x11, c.wayland),
+            QString::fromLatin1(c.key))
+            << c.platform << " " << c.x11;
+
+    const QString longKey
+        = instanceplace::displayKey(QStringLiteral("xcb"), QByteArray(200, '/'), {});
+    EXPECT_LE(longKey.size(), 48);
+    EXPECT_NE(longKey, instanceplace::displayKey(QStringLiteral("xcb"), QByteArray(201, '/'), {}));
+
+    const instanceplace::Place place
+        = instanceplace::placeIn(QStringLiteral("/run/user/1"), longKey);
+    EXPECT_EQ(QFileInfo(place.lockFile).path(), QStringLiteral("/run/user/1"));
+    EXPECT_EQ(QFileInfo(place.socket).path(), QStringLiteral("/run/user/1"));
+    EXPECT_NE(place.lockFile, place.socket);
+}
+
+// The lock and the socket go only to a folder no other user can enter: the runtime
+// folder when it is private, else the user's own folder in the temporary folder, and
+// nowhere when another user holds that name.
+TEST(InstancePlace, OnlyAPrivateFolder)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto make = [&](const char *name, mode_t mode) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        EXPECT_TRUE(QDir().mkdir(path));
+        EXPECT_EQ(chmod(QFile::encodeName(path).constData(), mode), 0);
+        return path;
+    };
+    const QString runtime = make("runtime", 0700);
+    const QString loose = make("loose", 0755);
+    const QString link = dir.filePath(QStringLiteral("link"));
+    ASSERT_TRUE(QFile::link(runtime, link));
+    const QString temp = make("tmp", 01777);
+    const QString own = QDir(temp).filePath(QStringLiteral("miltan-%1").arg(geteuid()));
+
+    EXPECT_EQ(instanceplace::privateFolder(QFile::encodeName(runtime), temp), runtime);
+    for (const QString &unusable : { loose, link, QString(), QStringLiteral("relative") }) {
+        EXPECT_EQ(instanceplace::privateFolder(QFile::encodeName(unusable), temp), own)
+            << unusable.toStdString();
+        struct stat made {
+        };
+        ASSERT_EQ(lstat(QFile::encodeName(own).constData(), &made), 0);
+        EXPECT_TRUE(S_ISDIR(made.st_mode));
+        EXPECT_EQ(made.st_mode & 0777, 0700u);
+        EXPECT_EQ(made.st_uid, geteuid());
+    }
+
+    // The same name made loose by this user, or made first by another user.
+    ASSERT_EQ(chmod(QFile::encodeName(own).constData(), 0777), 0);
+    EXPECT_EQ(instanceplace::privateFolder(QFile::encodeName(loose), temp), std::nullopt);
+    if (geteuid() == 0) {
+        ASSERT_EQ(chmod(QFile::encodeName(own).constData(), 0700), 0);
+        ASSERT_EQ(chown(QFile::encodeName(own).constData(), 65534, 65534), 0);
+        EXPECT_EQ(instanceplace::privateFolder(QFile::encodeName(loose), temp), std::nullopt);
+    }
+    EXPECT_FALSE(privatefolder::isPrivate(link));
+    EXPECT_TRUE(privatefolder::isPrivate(runtime));
 }

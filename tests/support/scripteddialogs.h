@@ -12,6 +12,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <utility>
 
 class ScriptedDialogs : public Dialogs, public ToolDialogs
 {
@@ -43,7 +44,12 @@ public:
     void notify(const QString &text, const QString &title) override
     {
         asked.push_back({ QStringLiteral("notify"), text, title });
+        // Once, as a real message box runs the event loop while it is open.
+        if (whileTelling)
+            std::exchange(whileTelling, {})();
     }
+    // Runs while the next message box is open.
+    std::function<void()> whileTelling;
     // Whether a message box told the user this text, under whatever title.
     bool told(const QString &text) const
     {
