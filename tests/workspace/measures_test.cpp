@@ -44,8 +44,7 @@ TEST(MeasuresInTheWindow, OffAtStartThenKeptForTheRunInBothWindows)
     EXPECT_NE(canvasPicture(triangles), plain) << "the labels are on the canvas";
     // Shape 0 of a window at scale 1: (2, 8) (9, 8) (5.5, 1.9) in squares of 1 cm.
     EXPECT_EQ(triangles.controller().describeShape(0),
-        QStringLiteral(
-            "三角形 1: 正三角形、へん 7 cm 7 cm 7 cm、かど (2, 8) (9, 8) (5.5, 1.9)"));
+        QStringLiteral("三角形 1: 正三角形、へん 7 cm 7 cm 7 cm、かど (2, 8) (9, 8) (5.5, 1.9)"));
     EXPECT_EQ(triangles.controller().printScene().measures, (MeasuresShown { true, false, true }));
 
     // Another opening, the other window: as the pupil left them.
