@@ -7,6 +7,7 @@
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
@@ -19,6 +20,9 @@ public:
     virtual bool askYesNo(const QString &text, const QString &title) = 0;
     // A message box without icon and a single OK button.
     virtual void notify(const QString &text, const QString &title) = 0;
+    // A message box without icon and the given buttons, the last of which also answers
+    // Escape and the box's close button: the index of the button chosen.
+    virtual int choose(const QString &text, const QString &title, const QStringList &buttons) = 0;
 
     // File dialogs. filter is "description|pattern"; the empty text means cancelled.
     // The dialog opens in the folder where.

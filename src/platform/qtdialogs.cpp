@@ -9,6 +9,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 
 namespace
@@ -70,6 +71,22 @@ void QtDialogs::notify(const QString &text, const QString &title)
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent());
     box.setObjectName(QStringLiteral("noticeBox"));
     box.exec();
+}
+
+int QtDialogs::choose(const QString &text, const QString &title, const QStringList &buttons)
+{
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, parent());
+    box.setObjectName(QStringLiteral("choiceBox"));
+    QList<QAbstractButton *> made;
+    for (const QString &caption : buttons)
+        made << box.addButton(caption, QMessageBox::ActionRole);
+    if (made.isEmpty())
+        return -1;
+    box.setDefaultButton(static_cast<QPushButton *>(made.constFirst()));
+    box.setEscapeButton(made.constLast());
+    box.exec();
+    const qsizetype chosen = made.indexOf(box.clickedButton());
+    return int(chosen < 0 ? made.size() - 1 : chosen);
 }
 
 QString QtDialogs::openFileName(const QString &filter, const QString &where)

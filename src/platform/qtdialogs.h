@@ -14,6 +14,7 @@ public:
 
     bool askYesNo(const QString &text, const QString &title) override;
     void notify(const QString &text, const QString &title) override;
+    int choose(const QString &text, const QString &title, const QStringList &buttons) override;
     QString openFileName(const QString &filter, const QString &where) override;
     QString saveFileName(
         const QString &filter, const QString &defaultExtension, const QString &where) override;

@@ -11,6 +11,7 @@ public:
     virtual void showMainMenu() = 0;
     virtual void showWorkspace(const ShapeKind &kind) = 0;
     virtual void showEditor() = 0;
-    // Ends the program at once: nothing is asked or saved.
+    // Ends the program; a drawing not saved is asked about first, and the pupil may
+    // choose to stay.
     virtual void endProgram() = 0;
 };

@@ -14,4 +14,7 @@ struct ProgramState {
     bool showLengths = false;
     bool showAngles = false;
     bool showNames = false;
+    // The folder a drawing was last read from or saved to in this run, where the next
+    // file dialog for a drawing opens; empty before.
+    QString drawingFolder;
 };

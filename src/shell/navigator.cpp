@@ -7,17 +7,63 @@
 #include "problems/problemeditorwindow.h"
 #include "shapes/filekind.h"
 #include "shapes/shapekind.h"
+#include "workspace/filecommands.h"
 #include "workspace/workspacecontroller.h"
 #include "workspace/workspacewindow.h"
 
 #include <QApplication>
+#include <QSessionManager>
+
+namespace
+{
+
+// Closing the window on screen from its title bar ends the program: the pupil is
+// asked first, and may stay. A window closed on the way to another is not the one on
+// screen any more, and closes as it is.
+class CloseGuard : public QObject
+{
+public:
+    explicit CloseGuard(Navigator &navigator)
+        : m_navigator(navigator)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Refused, the close goes no further: the window would accept it itself.
+        if (event->type() == QEvent::Close && watched == m_navigator.currentWindow()
+            && !m_navigator.mayEnd()) {
+            event->ignore();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    Navigator &m_navigator;
+};
+
+} // namespace
 
 Navigator::Navigator()
     : m_triangles(triangleKind())
     , m_quadrilaterals(quadrilateralKind())
     , m_ownDialogs(std::make_unique<QtDialogs>(nullptr))
     , m_dialogs(m_ownDialogs.get())
+    , m_closeGuard(std::make_unique<CloseGuard>(*this))
 {
+    // The desktop's logout asks the same question, where the session lets it.
+    if (auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        QObject::connect(application, &QGuiApplication::commitDataRequest, m_closeGuard.get(),
+            [this](QSessionManager &session) {
+                if (!session.allowsInteraction())
+                    return;
+                if (mayEnd())
+                    m_ending = true;
+                else
+                    session.cancel();
+            });
 }
 
 Navigator::~Navigator()
@@ -39,7 +85,36 @@ void Navigator::useDialogs(Dialogs *dialogs, ToolDialogs *toolDialogs)
 void Navigator::show(QWidget *window)
 {
     m_current = window;
+    window->installEventFilter(m_closeGuard.get());
     window->show();
+}
+
+bool Navigator::mayEnd()
+{
+    if (m_ending)
+        return true;
+    std::vector<WorkspaceMemory *> unsaved;
+    for (WorkspaceMemory *memory : { &m_triangles, &m_quadrilaterals })
+        if (memory->hasUnsavedWork())
+            unsaved.push_back(memory);
+    if (!unsaved.empty()) {
+        QStringList words;
+        for (const WorkspaceMemory *memory : unsaved)
+            words << memory->drawing.kind().texts.shapeWord;
+        const QString text = QStringLiteral("ほぞんしていない %1が あるよ。ほぞんする？")
+                                 .arg(words.join(QStringLiteral("と ")));
+        const int chosen = m_dialogs->choose(text, QStringLiteral("おわり"),
+            { QStringLiteral("ほぞんする"), QStringLiteral("ほぞんしない"),
+                QStringLiteral("やめる") });
+        if (chosen == 2 || chosen < 0)
+            return false;
+        // A save cancelled or failed keeps the program, and what is left unsaved.
+        if (chosen == 0)
+            for (WorkspaceMemory *memory : unsaved)
+                if (!filecommands::saveDrawing(*memory, m_program, *m_dialogs))
+                    return false;
+    }
+    return true;
 }
 
 void Navigator::showMainMenu()
@@ -118,5 +193,8 @@ void Navigator::openHandedOverFile(const QString &path)
 
 void Navigator::endProgram()
 {
+    if (!mayEnd())
+        return;
+    m_ending = true;
     QApplication::exit(0);
 }

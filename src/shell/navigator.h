@@ -46,6 +46,10 @@ public:
     void useDialogs(Dialogs *dialogs, ToolDialogs *toolDialogs);
     void useScreenSize(QSize size) { m_screen = size; }
 
+    // Whether the program may end now: true when no drawing holds unsaved work, or the
+    // pupil chose to save it (and it was saved) or to leave it; false to stay.
+    bool mayEnd();
+
 private:
     void show(QWidget *window);
 
@@ -58,4 +62,7 @@ private:
     QSize m_screen;
     QPointer<QWidget> m_current;
     bool m_tellingToClose = false;
+    bool m_ending = false; // the program is ending as agreed; nothing more is asked
+    // Asks before the window on screen is closed by its title bar, which ends the program.
+    std::unique_ptr<QObject> m_closeGuard;
 };

@@ -21,7 +21,46 @@ namespace
 const QString saveTitle = QStringLiteral("ほぞん");
 const QString loadTitle = QStringLiteral("よみこみます");
 
+// Where a drawing's file dialog opens: the folder last used in this run, else where
+// the user can write.
+QString dialogFolder(const ProgramState &program)
+{
+    return program.drawingFolder.isEmpty() ? programfolder::dialogFolder() : program.drawingFolder;
+}
+
+// The drawing is the one in its file now.
+void remember(WorkspaceMemory &memory, ProgramState &program, const QString &fileName)
+{
+    memory.file = fileName;
+    program.drawingFolder = QFileInfo(fileName).absolutePath();
+    memory.history.setClean();
+}
+
 } // namespace
+
+namespace filecommands
+{
+
+bool saveDrawing(WorkspaceMemory &memory, ProgramState &program, Dialogs &dialogs)
+{
+    const ShapeKind &kind = memory.drawing.kind();
+    // The dialog opens in the program's folder either way; a folder that cannot be
+    // entered is no reason to refuse.
+    (void)programfolder::makeCurrent();
+    const QString fileName = dialogs.saveFileName(kind.texts.fileFilter, kind.texts.fileExtension,
+        memory.file.isEmpty() ? dialogFolder(program) : memory.file);
+    if (fileName.isEmpty())
+        return false;
+    const auto saved = drawingfile::writeDrawingFile(memory.drawing.shapes(), kind, fileName);
+    if (!saved) {
+        dialogs.notify(saved.error().message(), saveTitle);
+        return false;
+    }
+    remember(memory, program, fileName);
+    return true;
+}
+
+} // namespace filecommands
 
 FileCommands::FileCommands(
     Workspace &workspace, DrawingHistory &history, const ProblemPager &pager, Dialogs &dialogs)
@@ -34,21 +73,7 @@ FileCommands::FileCommands(
 
 void FileCommands::save()
 {
-    const ShapeKind &kind = m_workspace.kind;
-    // The dialog opens in the program's folder either way; a folder that cannot be
-    // entered is no reason to refuse.
-    (void)programfolder::makeCurrent();
-    const QString fileName = m_dialogs.saveFileName(
-        kind.texts.fileFilter, kind.texts.fileExtension, programfolder::dialogFolder());
-    if (fileName.isEmpty())
-        return;
-    const auto saved = drawingfile::writeDrawingFile(m_workspace.drawing.shapes(), kind, fileName);
-    if (!saved) {
-        m_dialogs.notify(saved.error().message(), saveTitle);
-        return;
-    }
-    m_drawingFile = fileName;
-    m_history.markSaved();
+    (void)filecommands::saveDrawing(m_workspace.memory, m_workspace.program, m_dialogs);
 }
 
 void FileCommands::load()
@@ -60,7 +85,7 @@ void FileCommands::load()
     // entered is no reason to refuse.
     (void)programfolder::makeCurrent();
     const QString fileName
-        = m_dialogs.openFileName(kind.texts.fileFilter, programfolder::dialogFolder());
+        = m_dialogs.openFileName(kind.texts.fileFilter, dialogFolder(m_workspace.program));
     if (fileName.isEmpty())
         return;
     const auto drawing = drawingfile::readDrawingFile(kind, fileName);
@@ -81,7 +106,7 @@ void FileCommands::openDrawing(const ShapeTable &table, const QString &fromFile)
     m_history.record(QStringLiteral("よみこむ"), before);
     m_history.markSaved();
     if (!fromFile.isEmpty())
-        m_drawingFile = fromFile;
+        remember(ws.memory, ws.program, fromFile);
 }
 
 printing::PrintScene FileCommands::printScene() const
@@ -94,7 +119,7 @@ printing::PrintScene FileCommands::printScene() const
     scene.kind = &ws.kind;
     scene.drawing = ws.drawing.content();
     scene.printDate = QDate::currentDate();
-    scene.fileName = QFileInfo(m_drawingFile).fileName();
+    scene.fileName = QFileInfo(ws.memory.file).fileName();
     scene.measures = ws.measuresShown();
     if (ws.program.problems.problemMode)
         scene.problemText = m_pager.text();

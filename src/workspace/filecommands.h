@@ -1,6 +1,8 @@
 // The commands that take the drawing to and from files and paper: "ほぞん", "よみこむ",
 // "いんさつ", and a drawing opened from the desktop. A drawing read is one step
-// "よみこむ" on the history; a drawing read or saved marks the history clean.
+// "よみこむ" on the history; a drawing read or saved marks the history clean. The save
+// dialog proposes the file the drawing came from; the dialogs open in the folder last
+// used in this run.
 #pragma once
 
 #include "printing/printscene.h"
@@ -10,8 +12,21 @@
 class Dialogs;
 class DrawingHistory;
 class ProblemPager;
+struct ProgramState;
+struct ShapeKind;
 struct ShapeTable;
 struct Workspace;
+struct WorkspaceMemory;
+
+namespace filecommands
+{
+
+// Saves the memory's drawing through the save dialog, which proposes the file it came
+// from, else the folder last used, else where the user can write. False when the
+// dialog was cancelled or the save failed (which the user is told).
+bool saveDrawing(WorkspaceMemory &memory, ProgramState &program, Dialogs &dialogs);
+
+} // namespace filecommands
 
 class FileCommands
 {
@@ -35,5 +50,4 @@ private:
     DrawingHistory &m_history;
     const ProblemPager &m_pager;
     Dialogs &m_dialogs;
-    QString m_drawingFile; // last loaded or saved in this opening; empty before
 };

@@ -159,6 +159,8 @@ void WorkspaceController::open(QSize client, double desktopScale)
     // The first opening of the run starts from no drawing at all: nothing to take back.
     if (!left.shapes.empty())
         m_history.record(QStringLiteral("ひらく"), left);
+    ws.memory.opened = drawing.snapshot();
+    ws.memory.file.clear();
 
     // The compass never outlives a window; the quadrilateral window's protractor does.
     ToolMode &tool = ws.memory.tool;

@@ -8,8 +8,6 @@
 
 #include <QUndoStack>
 
-struct Workspace;
-
 // Which tool a press on the canvas goes to. The compass and the protractor are used
 // once: the release of the left button hands the canvas back to the pointer.
 enum class ToolMode {
@@ -26,8 +24,15 @@ struct WorkspaceMemory {
 
     Drawing drawing;
     ToolMode tool = ToolMode::Pointer;
-    // The pupil's changes to the drawing, to undo and redo, kept across openings.
+    // The pupil's changes to the drawing, to undo and redo, kept across openings. Its
+    // clean state is the drawing as saved or read last.
     QUndoStack history;
-    // The opening that shows this memory now, if any: undo and redo change its drawing.
-    Workspace *shown = nullptr;
+    // The drawing as the last opening started it, and the file the drawing was last
+    // read from or saved to since then (empty: none).
+    DrawingSnapshot opened;
+    QString file;
+
+    // The drawing holds work that would be lost: changed since it was saved or read,
+    // and not just as an opening starts it.
+    bool hasUnsavedWork() const { return !history.isClean() && drawing.snapshot() != opened; }
 };

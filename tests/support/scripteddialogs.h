@@ -23,6 +23,7 @@ public:
 
     std::vector<Question> asked;
     std::deque<bool> yesNoAnswers; // empty: answer No
+    std::deque<int> choices; // the button chosen in each choice box; empty: the last
     std::deque<QString> fileNames; // empty: cancel
     std::deque<std::optional<QColor>> colours; // empty: cancel
     // Texts typed into the compass or protractor dialog, one per OK press; when
@@ -31,6 +32,18 @@ public:
     QStringList filters, extensions;
     // Where each file dialog was told to open: a folder, or a file proposed.
     QStringList folders;
+
+    int choose(const QString &text, const QString &title, const QStringList &buttons) override
+    {
+        asked.push_back({ QStringLiteral("choose"), text, title });
+        choiceButtons = buttons;
+        if (choices.empty())
+            return int(buttons.size()) - 1;
+        const int chosen = choices.front();
+        choices.pop_front();
+        return chosen;
+    }
+    QStringList choiceButtons; // the buttons of the last choice box
 
     bool askYesNo(const QString &text, const QString &title) override
     {
