@@ -175,10 +175,16 @@ void Navigator::openHandedOverFile(const QString &path)
     // the window raised would hide it.
     if (m_tellingToClose)
         return;
-    if (QWidget *window = m_current) {
+    if (QWidget *window = m_current)
         window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-        window->raise();
-        window->activateWindow();
+    // What comes to the front is what the pupil must finish first: a dialog open over
+    // the window, else the window. The message then opens over that.
+    QWidget *front = QApplication::activeModalWidget();
+    if (!front)
+        front = m_current;
+    if (front) {
+        front->raise();
+        front->activateWindow();
     }
     // A dialog open over the main menu is a window of its own, to be finished first.
     if (!qobject_cast<MainMenuWindow *>(m_current.data()) || QApplication::activeModalWidget()) {
