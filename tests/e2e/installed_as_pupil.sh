@@ -91,8 +91,15 @@ start_twm "$work" || fail "twm did not start"
 as_pupil() {
   (cd "$home" && runuser -u "$pupil" -- env -i HOME="$home" XDG_RUNTIME_DIR="$runtime" \
     DISPLAY="$DISPLAY" PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 USER="$pupil" \
-    LOGNAME="$pupil" SHELL=/bin/bash "$@")
+    LOGNAME="$pupil" SHELL=/bin/bash DBUS_SESSION_BUS_ADDRESS="unix:path=$runtime/bus" "$@")
 }
+
+# A login gives the pupil a session bus in the runtime folder, and the file manager's
+# gio opens files through it. Without one, GLib would start a bus of its own through
+# dbus-launch (where dbus-x11 is installed), which writes into the pupil's home; the
+# program itself starts none (end_to_end_two_displays shows that).
+as_pupil dbus-daemon --session --address="unix:path=$runtime/bus" --fork >/dev/null \
+  || fail "no session bus for the pupil"
 
 covers_screen() {
   [ "$x" -eq 0 ] && [ "$y" -eq 0 ] && [ "$w" -eq $screen_width ] && [ "$h" -eq $screen_height ]
