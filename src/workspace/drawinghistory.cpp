@@ -17,8 +17,3 @@ void DrawingHistory::record(const QString &text, const DrawingSnapshot &before, 
         return;
     m_stack.push(new DrawingStep(text, m_drawing, before, std::move(after), inRun ? m_run : -1));
 }
-
-void DrawingHistory::markSaved()
-{
-    m_stack.setClean();
-}

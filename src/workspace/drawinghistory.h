@@ -1,7 +1,7 @@
 // The history of a workspace's drawing as the window uses it: a change is recorded
 // as one step when the drawing differs after it, and runs of key moves become one
 // step. The stack itself lives in the window's memory and outlives the window; its
-// clean state says the drawing is saved.
+// clean state, set by the file commands, says the drawing is saved.
 #pragma once
 
 #include "shapes/drawing.h"
@@ -19,8 +19,6 @@ public:
     void record(const QString &text, const DrawingSnapshot &before, bool inRun = false);
     // Whatever comes next starts a new run.
     void endRun() { ++m_run; }
-    // The drawing as it stands is the one in its file.
-    void markSaved();
 
 private:
     QUndoStack &m_stack;

@@ -28,12 +28,16 @@ QString dialogFolder(const ProgramState &program)
     return program.drawingFolder.isEmpty() ? programfolder::dialogFolder() : program.drawingFolder;
 }
 
-// The drawing is the one in its file now.
+// The drawing is the one in its file now: the history marks it saved, and the file
+// and its folder are remembered for the next dialogs (a drawing given without a
+// file's name leaves them as they were).
 void remember(WorkspaceMemory &memory, ProgramState &program, const QString &fileName)
 {
+    memory.history.setClean();
+    if (fileName.isEmpty())
+        return;
     memory.file = fileName;
     program.drawingFolder = QFileInfo(fileName).absolutePath();
-    memory.history.setClean();
 }
 
 } // namespace
@@ -104,9 +108,7 @@ void FileCommands::openDrawing(const ShapeTable &table, const QString &fromFile)
     // with the shapes it named.
     ws.drawing.setShapes(drawingfile::shapesFromRecords(table, ws.kind, ws.drawing.shape(0)));
     m_history.record(QStringLiteral("よみこむ"), before);
-    m_history.markSaved();
-    if (!fromFile.isEmpty())
-        remember(ws.memory, ws.program, fromFile);
+    remember(ws.memory, ws.program, fromFile);
 }
 
 printing::PrintScene FileCommands::printScene() const
